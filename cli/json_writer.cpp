@@ -1,0 +1,97 @@
+#include "cli/json_writer.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "engine/utf8.h"
+
+namespace bagquote {
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\\ufffd";
+
+void appendEscapedControl(std::string& out, unsigned char c) {
+    switch (c) {
+        case '\b': out += "\\b"; return;
+        case '\f': out += "\\f"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        default: break;
+    }
+    constexpr std::string_view kHex = "0123456789abcdef";
+    out += "\\u00";
+    out += kHex[c >> 4];
+    out += kHex[c & 0x0F];
+}
+
+}  // namespace
+
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += text[i++];
+        } else if (byte < 0x20) {
+            appendEscapedControl(out, byte);
+            ++i;
+        } else if (byte < 0x80) {
+            out += text[i++];
+        } else {
+            const DecodedCharacter decoded = decodeUtf8(text, i);
+            if (decoded.valid) {
+                out.append(text.substr(i, decoded.length));
+            } else {
+                out += kReplacementCharacter;
+            }
+            i += decoded.length;
+        }
+    }
+    out += '"';
+}
+
+void appendJsonNumber(std::string& out, double value) {
+    if (std::isnan(value)) {
+        out += "\"NaN\"";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    } else {
+        std::array<char, 32> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+        out.append(buffer.data(), result.ptr);
+    }
+}
+
+std::string quoteToJson(std::string_view title, std::string_view report,
+                        const QuoteFigures& figures, const QuoteForm& form) {
+    std::string out = "{\"title\":";
+    appendJsonString(out, title);
+    out += ",\"report\":";
+    appendJsonString(out, report);
+    out += ",\"unitPriceText\":";
+    appendJsonString(out, figures.unitPriceText);
+    out += ",\"figures\":{";
+    for (std::size_t k = 0; k < kFigureTable.size(); ++k) {
+        if (k > 0) out += ',';
+        appendJsonString(out, kFigureTable[k].name);
+        out += ':';
+        appendJsonNumber(out, figures.*kFigureTable[k].member);
+    }
+    out += "},\"fields\":{";
+    for (const TextField field : kAllTextFields) {
+        appendJsonString(out, textFieldName(field));
+        out += ':';
+        appendJsonString(out, form.text(field));
+        out += ',';
+    }
+    out += "\"style\":";
+    appendJsonString(out, form.styleText());
+    out += "}}";
+    return out;
+}
+
+}  // namespace bagquote

@@ -1,0 +1,12 @@
+// bagquote-cli: one quote from the command line, without a window.
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/run_cli.h"
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return bagquote::runCli(arguments, std::cout, std::cerr);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/quote_figures.h"
+#include "engine/quote_form.h"
+
+namespace bagquote {
+
+// The cutting specification of an order: pieces of fabric to cut and rolls of handle strap and
+// binding tape. These figures are reported, never priced, and read fields only.
+
+// The main piece's length and the side pieces' width, count and length.
+void computeCutPieces(const QuoteForm& form, QuoteFigures& figures);
+// Rolls of 400 m of handle strap and of binding tape for the whole order.
+void computeRolls(const QuoteForm& form, QuoteFigures& figures);
+// With side printing, the side fabric is cut as a quarter as many pieces, each four times as wide.
+void applySidePrintAdjustment(const QuoteForm& form, QuoteFigures& figures);
+
+}  // namespace bagquote

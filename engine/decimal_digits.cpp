@@ -1,0 +1,103 @@
+// Exact decimal digits of a double. Rounding half up at the 17th digit needs the true 18th digit,
+// which no correctly rounded formatter gives when the digits after it are a run of nines.
+
+#include "engine/decimal_digits.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstddef>
+
+namespace bagquote {
+namespace {
+
+__extension__ using Uint128 = unsigned __int128;
+
+constexpr int kDigitsKept = 18;
+
+// Collects significant digits, counting those dropped after the 18th.
+class DigitCollector {
+public:
+    void push(unsigned digit) {
+        if (count_ == 0 && digit == 0) {
+            --leadingZeroShift_;
+            return;
+        }
+        if (count_ < kDigitsKept) digits_ = digits_ * 10 + digit;
+        ++count_;
+    }
+    [[nodiscard]] bool full() const { return count_ >= kDigitsKept; }
+    // `integerDigits` digits of the value stood before the decimal point.
+    [[nodiscard]] LeadingDigits finish(int integerDigits) const {
+        LeadingDigits result{digits_, 0};
+        for (int k = count_; k < kDigitsKept; ++k) result.digits *= 10;
+        result.exponent = integerDigits > 0 ? integerDigits - 1 : leadingZeroShift_ - 1;
+        return result;
+    }
+
+private:
+    std::uint64_t digits_ = 0;
+    int count_ = 0;
+    int leadingZeroShift_ = 0;
+};
+
+int pushIntegerDigits(Uint128 integer, DigitCollector& collector) {
+    std::array<unsigned, 40> reversed{};
+    int length = 0;
+    while (integer != 0) {
+        reversed[static_cast<std::size_t>(length++)] = static_cast<unsigned>(integer % 10);
+        integer /= 10;
+    }
+    for (int k = length - 1; k >= 0; --k) collector.push(reversed[static_cast<std::size_t>(k)]);
+    return length;
+}
+
+}  // namespace
+
+LeadingDigits leadingDigitsExact(double positive) {
+    // A double's exact expansion has at most 767 significant digits, so this precision rounds
+    // nothing away.
+    std::array<char, 800> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), positive,
+                                      std::chars_format::scientific, 780);
+    LeadingDigits leading;
+    leading.digits = static_cast<std::uint64_t>(text[0] - '0');
+    for (std::size_t k = 2; k < 2 + kDigitsKept - 1; ++k) {
+        leading.digits = leading.digits * 10 + static_cast<std::uint64_t>(text[k] - '0');
+    }
+    const char* exponent = text.data() + 2 + 780 + 1;  // past the digits and the "e"
+    if (*exponent == '+') ++exponent;
+    std::from_chars(exponent, result.ptr, leading.exponent);
+    return leading;
+}
+
+LeadingDigits leadingDigitsOf(double positive) {
+    const auto bits = std::bit_cast<std::uint64_t>(positive);
+    const auto biasedExponent = static_cast<int>(bits >> 52);
+    if (biasedExponent == 0) return leadingDigitsExact(positive);  // subnormal
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int binaryExponent = biasedExponent - 1075;  // positive = mantissa × 2^binaryExponent
+
+    DigitCollector collector;
+    if (binaryExponent >= 0) {
+        if (binaryExponent > 74) return leadingDigitsExact(positive);
+        const int integerDigits = pushIntegerDigits(Uint128{mantissa} << binaryExponent, collector);
+        return collector.finish(integerDigits);
+    }
+    // The fraction times 10 must fit: fraction < 2^shift, so shift + 4 bits.
+    const int shift = -binaryExponent;
+    if (shift > 124) return leadingDigitsExact(positive);
+    const Uint128 mask = (Uint128{1} << shift) - 1;
+    const Uint128 integer = shift >= 64 ? 0 : Uint128{mantissa >> shift};
+    Uint128 fraction = Uint128{mantissa} & mask;
+    const int integerDigits = pushIntegerDigits(integer, collector);
+    while (fraction != 0 && !collector.full()) {
+        fraction *= 10;
+        collector.push(static_cast<unsigned>(fraction >> shift));
+        fraction &= mask;
+    }
+    return collector.finish(integerDigits);
+}
+
+}  // namespace bagquote

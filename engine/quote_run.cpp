@@ -1,0 +1,60 @@
+#include "engine/quote_run.h"
+
+#include "engine/base_costs.h"
+#include "engine/conversions.h"
+#include "engine/cut_specification.h"
+#include "engine/laminated_pricing.h"
+#include "engine/printing_tiers.h"
+#include "engine/style_rules.h"
+
+namespace bagquote {
+namespace {
+
+constexpr double kInvoiceRate = 0.07;
+
+bool pricesLaminatedFabric(const QuoteForm& form) {
+    if (form.isChecked(Choice::plainFabric)) return false;
+    return form.isChecked(Choice::laminated);
+}
+
+// The fifteen priced figures, added from left to right in exactly this order.
+double sumOfPricedFigures(const QuoteFigures& f) {
+    return f.clothCost + f.printCost + f.handleCost + f.bindingCost + f.widthCharge +
+           f.smallRunChargeA + f.smallRunChargeB + f.chargeA + f.chargeB + f.areaCharge +
+           f.walletStyleCharge + f.laminationPrintCost + f.flatStyleCharge + f.laminationCharge +
+           f.laminationSmallRunCharge;
+}
+
+}  // namespace
+
+QuoteFigures computeQuote(QuoteForm& form) {
+    QuoteFigures figures;
+    computeCutPieces(form, figures);
+    computeFabricCosts(form, figures);
+    computeFixedCharges(figures);
+    computeRolls(form, figures);
+    computeStrapAndTapeCosts(form, figures);
+    computeWalletClothArea(form, figures);
+    computeWidthCharge(form, figures);
+    computePrintCost(form, figures);
+    computeSmallRunCharges(form, figures);
+    applySidePrintAdjustment(form, figures);
+    // No stage before this one writes a field; the rules below may.
+    applyStyleRules(form, figures);
+    if (pricesLaminatedFabric(form)) applyLaminatedPricing(form, figures);
+    if (form.isChecked(Choice::invoice)) figures.invoiceRate = kInvoiceRate;
+
+    const double sum = sumOfPricedFigures(figures);
+    // The surcharge is formed first and added: not sum × (1 + rate), which rounds differently.
+    figures.unitPrice = sum + (sum * figures.invoiceRate);
+    figures.unitPriceText = realToFixedText(figures.unitPrice, 2);
+    return figures;
+}
+
+QuoteFigures runQuote(QuoteForm& form, QuoteReporter& reporter) {
+    QuoteFigures figures = computeQuote(form);
+    reporter.showQuoteReport(form, figures);
+    return figures;
+}
+
+}  // namespace bagquote

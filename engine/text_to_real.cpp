@@ -1,0 +1,164 @@
+// Reading a field's text as a number, the way a quote reads every field at every use.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "engine/conversions.h"
+#include "engine/utf8.h"
+
+namespace bagquote {
+namespace {
+
+// ASCII counterpart of a full-width form, or 0 when the character stays as it is.
+char asciiForFullWidth(char32_t codePoint) {
+    switch (codePoint) {
+        case U'\u3000': return ' ';
+        case U'\uFF5E':
+        case U'\uFFE3': return '~';
+        case U'\u2605':
+        case U'\u2606': return '*';
+        case U'\uFFE5': return '$';
+        case U'\uFF04': return 0;  // the full-width dollar sign is not among the full-width forms
+        default: break;
+    }
+    if (codePoint >= U'\uFF01' && codePoint <= U'\uFF5D') {
+        return static_cast<char>(codePoint - 0xFEE0);
+    }
+    return 0;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+// Where the number at the start of a text lies: [begin, end), and its exponent letter if any.
+struct NumberPrefix {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t exponentLetter = std::string_view::npos;
+    bool negative = false;
+    bool found = false;
+};
+
+NumberPrefix findNumberPrefix(std::string_view text) {
+    NumberPrefix prefix;
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    prefix.begin = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        prefix.negative = text[i] == '-';
+        ++i;
+    }
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (isDigit(text[i])) {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return prefix;
+    prefix.found = true;
+    prefix.end = i;
+    if (i < text.size() && isExponentLetter(text[i])) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j])) ++j;
+            prefix.exponentLetter = i;
+            prefix.end = j;
+        }
+    }
+    return prefix;
+}
+
+// For a number too large or too small for a double: whether it is at least 1 in magnitude.
+bool isHugeRatherThanTiny(std::string_view number, std::size_t exponentLetter) {
+    const std::string_view mantissa = number.substr(0, exponentLetter);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstNonZero = mantissa.find_first_of("123456789");
+    if (firstNonZero == std::string_view::npos) return false;
+    // The value lies in [0.1, 1) × 10^magnitude, up to the exponent.
+    std::int64_t magnitude = firstNonZero < point
+                                 ? static_cast<std::int64_t>(point - firstNonZero)
+                                 : -static_cast<std::int64_t>(firstNonZero - point - 1);
+    if (exponentLetter != std::string_view::npos) {
+        std::size_t i = exponentLetter + 1;
+        const bool negativeExponent = number[i] == '-';
+        if (number[i] == '+' || number[i] == '-') ++i;
+        std::int64_t exponent = 0;
+        constexpr std::int64_t kSaturated = 1'000'000'000'000;  // far beyond any double
+        for (; i < number.size(); ++i) {
+            exponent = std::min(exponent * 10 + (number[i] - '0'), kSaturated);
+        }
+        magnitude += negativeExponent ? -exponent : exponent;
+    }
+    return magnitude > 0;
+}
+
+double readNumber(std::string& text) {
+    const NumberPrefix prefix = findNumberPrefix(text);
+    if (!prefix.found) return 0.0;
+    if (prefix.exponentLetter != std::string_view::npos) text[prefix.exponentLetter] = 'e';
+    // from_chars knows no "+" sign; it is locale-independent and rounds correctly.
+    const std::size_t begin = text[prefix.begin] == '+' ? prefix.begin + 1 : prefix.begin;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + prefix.end;
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        const std::string_view number(first, last);
+        const std::size_t letter = prefix.exponentLetter == std::string_view::npos
+                                       ? std::string_view::npos
+                                       : prefix.exponentLetter - begin;
+        const double magnitude =
+            isHugeRatherThanTiny(number, letter) ? std::numeric_limits<double>::infinity() : 0.0;
+        return prefix.negative ? -magnitude : magnitude;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string foldFullWidth(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            folded.push_back(text[i]);
+            ++i;
+            continue;
+        }
+        const DecodedCharacter decoded = decodeUtf8(text, i);
+        const char ascii = decoded.valid ? asciiForFullWidth(decoded.codePoint) : 0;
+        if (ascii != 0) {
+            folded.push_back(ascii);
+        } else {
+            folded.append(text.substr(i, decoded.length));
+        }
+        i += decoded.length;
+    }
+    return folded;
+}
+
+double textToReal(std::string_view text) {
+    std::string folded = foldFullWidth(text);
+    return readNumber(folded);
+}
+
+}  // namespace bagquote
