@@ -39,24 +39,24 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"2.5e+2", 250}, TextCase{"1e", 1}, TextCase{"1e+", 1},
                     TextCase{"1d-x", 1}, TextCase{"1,000", 1}, TextCase{"0x10", 0},
                     TextCase{"- 5", 0}, TextCase{"-", 0}, TextCase{".", 0}, TextCase{"-.", 0},
-                    TextCase{"abc", 0}, TextCase{"e5", 0}, TextCase{"inf", 0},
-                    TextCase{"nan", 0}, TextCase{"infinity", 0}, TextCase{"数量12", 0},
-                    TextCase{"-2.5", -2.5}, TextCase{"0.1", 0.1}, TextCase{"2.675", 2.675}));
+                    TextCase{"abc", 0}, TextCase{"e5", 0}, TextCase{"inf", 0}, TextCase{"nan", 0},
+                    TextCase{"infinity", 0}, TextCase{"数量12", 0}, TextCase{"-2.5", -2.5},
+                    TextCase{"0.1", 0.1}, TextCase{"2.675", 2.675}));
 
-INSTANTIATE_TEST_SUITE_P(
-    OutOfRange, TextToRealTest,
-    testing::Values(TextCase{"1e999", kInfinity}, TextCase{"-1e999", -kInfinity},
-                    TextCase{"1e400", kInfinity}, TextCase{"1e-400", 0.0},
-                    TextCase{"-1e-400", -0.0}, TextCase{"0.000001e-330", 0.0},
-                    TextCase{"1e99999999999999999999999", kInfinity},
-                    TextCase{"1e-99999999999999999999999", 0.0},
-                    TextCase{"1e-320", 1e-320},  // subnormal, still a number
-                    TextCase{"0e999999", 0.0}));
+INSTANTIATE_TEST_SUITE_P(OutOfRange, TextToRealTest,
+                         testing::Values(TextCase{"1e999", kInfinity},
+                                         TextCase{"-1e999", -kInfinity},
+                                         TextCase{"1e400", kInfinity}, TextCase{"1e-400", 0.0},
+                                         TextCase{"-1e-400", -0.0}, TextCase{"0.000001e-330", 0.0},
+                                         TextCase{"1e99999999999999999999999", kInfinity},
+                                         TextCase{"1e-99999999999999999999999", 0.0},
+                                         TextCase{"1e-320", 1e-320},  // subnormal, still a number
+                                         TextCase{"0e999999", 0.0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SignedZeros, TextToRealTest,
-    testing::Values(TextCase{"-0", -0.0}, TextCase{"-0.0", -0.0}, TextCase{"-000e5", -0.0},
-                    TextCase{"0", 0.0}, TextCase{"+0", 0.0}));
+INSTANTIATE_TEST_SUITE_P(SignedZeros, TextToRealTest,
+                         testing::Values(TextCase{"-0", -0.0}, TextCase{"-0.0", -0.0},
+                                         TextCase{"-000e5", -0.0}, TextCase{"0", 0.0},
+                                         TextCase{"+0", 0.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     FullWidthForms, TextToRealTest,
@@ -68,14 +68,24 @@ INSTANTIATE_TEST_SUITE_P(
 // A byte that is not part of well-formed UTF-8 is a character, and never part of a number.
 INSTANTIATE_TEST_SUITE_P(
     MalformedUtf8, TextToRealTest,
-    testing::Values(TextCase{"12\xff", 12}, TextCase{"\xff" "12", 0},
-                    TextCase{"\xe3\x80", 0},           // cut-off ideographic space
-                    TextCase{"1\xe3\x80", 1},          // ... at the end of a number
-                    TextCase{"\xc0\xb1" "2", 0},       // overlong "1"
-                    TextCase{"\xed\xa0\x80" "5", 0},   // a surrogate
-                    TextCase{"\xef\xbc", 0},           // the first two bytes of a full-width form
-                    TextCase{"\xef\xbc\x91\x80", 1},   // "１" then a stray continuation byte
-                    TextCase{std::string("4\0" "2", 3), 4}));
+    testing::Values(TextCase{"12\xff", 12},
+                    TextCase{"\xff"
+                             "12",
+                             0},
+                    TextCase{"\xe3\x80", 0},   // cut-off ideographic space
+                    TextCase{"1\xe3\x80", 1},  // ... at the end of a number
+                    TextCase{"\xc0\xb1"
+                             "2",
+                             0},  // overlong "1"
+                    TextCase{"\xed\xa0\x80"
+                             "5",
+                             0},                      // a surrogate
+                    TextCase{"\xef\xbc", 0},          // the first two bytes of a full-width form
+                    TextCase{"\xef\xbc\x91\x80", 1},  // "１" then a stray continuation byte
+                    TextCase{std::string("4\0"
+                                         "2",
+                                         3),
+                             4}));
 
 TEST(TextToRealTest, RoundsLongDigitStringsCorrectly) {
     EXPECT_EQ(textToReal("0.1000000000000000055511151231257827021181583404541015625"), 0.1);
@@ -101,7 +111,7 @@ TEST(FoldFullWidthTest, ReplacesFullWidthFormsByAscii) {
 TEST(FoldFullWidthTest, LeavesEveryOtherCharacterAsItIs) {
     EXPECT_EQ(foldFullWidth("＄"), "＄");  // the full-width dollar sign stays
     EXPECT_EQ(foldFullWidth("数量（个）"), "数量(个)");
-    EXPECT_EQ(foldFullWidth("\xef\xbd\x9e"), "~");  // U+FF5E
+    EXPECT_EQ(foldFullWidth("\xef\xbd\x9e"), "~");             // U+FF5E
     EXPECT_EQ(foldFullWidth("\xef\xbd\x9f"), "\xef\xbd\x9f");  // U+FF5F is past the range
     EXPECT_EQ(foldFullWidth("a\xff\xe3\x80"), "a\xff\xe3\x80");
     EXPECT_EQ(foldFullWidth(""), "");
@@ -123,16 +133,15 @@ TEST_P(RelationTest, TreatsNumbersWithinTheToleranceAsEqual) {
     EXPECT_EQ(isAtMost(r.x, r.c), r.atMost);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, RelationTest,
-    testing::Values(RelationCase{999.00000005, 999, false, true, false, true},
-                    RelationCase{999.99999995, 1000, false, true, false, true},
-                    RelationCase{0.00000005, 0, false, true, false, true},
-                    RelationCase{0.0000002, 0, true, true, false, false},
-                    RelationCase{-0.0000002, 0, false, false, true, true},
-                    RelationCase{1000, 1000, false, true, false, true},
-                    RelationCase{kInfinity, 1000, true, true, false, false},
-                    RelationCase{-kInfinity, 1000, false, false, true, true}));
+INSTANTIATE_TEST_SUITE_P(Thresholds, RelationTest,
+                         testing::Values(RelationCase{999.00000005, 999, false, true, false, true},
+                                         RelationCase{999.99999995, 1000, false, true, false, true},
+                                         RelationCase{0.00000005, 0, false, true, false, true},
+                                         RelationCase{0.0000002, 0, true, true, false, false},
+                                         RelationCase{-0.0000002, 0, false, false, true, true},
+                                         RelationCase{1000, 1000, false, true, false, true},
+                                         RelationCase{kInfinity, 1000, true, true, false, false},
+                                         RelationCase{-kInfinity, 1000, false, false, true, true}));
 
 TEST(TextEqualsTest, ComparesBytesExactly) {
     EXPECT_TRUE(textEquals("", ""));

@@ -49,14 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{-1.5e-7, "-1.5e-007"}, RealCase{1e100, "1e+100"},
                     RealCase{1e300, "1e+300"}, RealCase{DBL_MAX, "1.797693134862e+308"},
                     RealCase{DBL_MIN, "2.225073858507e-308"},
-                    RealCase{5e-324, "4.940656458412e-324"}, RealCase{1e-320, "9.999888671827e-321"},
+                    RealCase{5e-324, "4.940656458412e-324"},
+                    RealCase{1e-320, "9.999888671827e-321"},
                     RealCase{0.000099999999999995, "0.0001"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SpecialValues, RealToTextTest,
-    testing::Values(RealCase{0.0, "0"}, RealCase{-0.0, "0"}, RealCase{kInfinity, "1.#INF"},
-                    RealCase{-kInfinity, "-1.#INF"}, RealCase{kNaN, "-1.#IND"},
-                    RealCase{-kNaN, "-1.#IND"}));
+INSTANTIATE_TEST_SUITE_P(SpecialValues, RealToTextTest,
+                         testing::Values(RealCase{0.0, "0"}, RealCase{-0.0, "0"},
+                                         RealCase{kInfinity, "1.#INF"},
+                                         RealCase{-kInfinity, "-1.#INF"}, RealCase{kNaN, "-1.#IND"},
+                                         RealCase{-kNaN, "-1.#IND"}));
 
 // The exact value 1.23456789012349998… rounds to 17 digits as …35000, and that rounds up to 13.
 // Rounding the exact value to 13 digits at once, as printf does, would give …123.
@@ -101,22 +102,23 @@ TEST_P(RealToFixedTextTest, RoundsHalfUpToTwoDecimals) {
     EXPECT_EQ(realToFixedText(GetParam().value, 2), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prices, RealToFixedTextTest,
-    testing::Values(FixedCase{0, "0.00"}, FixedCase{3, "3.00"}, FixedCase{1.2, "1.20"},
-                    FixedCase{0.125, "0.13"}, FixedCase{0.855, "0.86"}, FixedCase{1.005, "1.01"},
-                    FixedCase{2.675, "2.68"}, FixedCase{0.994999, "0.99"},
-                    FixedCase{0.995, "1.00"}, FixedCase{123.456, "123.46"},
-                    FixedCase{-1.005, "-1.01"}, FixedCase{-0.004, "0.00"},
-                    FixedCase{0.960528, "0.96"}, FixedCase{1.025916, "1.03"},
-                    FixedCase{-0.0, "0.00"}));
+INSTANTIATE_TEST_SUITE_P(Prices, RealToFixedTextTest,
+                         testing::Values(FixedCase{0, "0.00"}, FixedCase{3, "3.00"},
+                                         FixedCase{1.2, "1.20"}, FixedCase{0.125, "0.13"},
+                                         FixedCase{0.855, "0.86"}, FixedCase{1.005, "1.01"},
+                                         FixedCase{2.675, "2.68"}, FixedCase{0.994999, "0.99"},
+                                         FixedCase{0.995, "1.00"}, FixedCase{123.456, "123.46"},
+                                         FixedCase{-1.005, "-1.01"}, FixedCase{-0.004, "0.00"},
+                                         FixedCase{0.960528, "0.96"}, FixedCase{1.025916, "1.03"},
+                                         FixedCase{-0.0, "0.00"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NothingIsCutOff, RealToFixedTextTest,
-    testing::Values(FixedCase{1e13, "1e+013.00"}, FixedCase{1.5e13, "1.5e+013"},
-                    FixedCase{kNaN, "-1.#IND"}, FixedCase{kInfinity, "1.#INF"},
-                    FixedCase{-kInfinity, "-1.#INF"}, FixedCase{1e300, "1e+300.00"},
-                    FixedCase{0.001, "0.00"}, FixedCase{0.005, "0.01"}));
+INSTANTIATE_TEST_SUITE_P(NothingIsCutOff, RealToFixedTextTest,
+                         testing::Values(FixedCase{1e13, "1e+013.00"},
+                                         FixedCase{1.5e13, "1.5e+013"}, FixedCase{kNaN, "-1.#IND"},
+                                         FixedCase{kInfinity, "1.#INF"},
+                                         FixedCase{-kInfinity, "-1.#INF"},
+                                         FixedCase{1e300, "1e+300.00"}, FixedCase{0.001, "0.00"},
+                                         FixedCase{0.005, "0.01"}));
 
 TEST(RoundHalfUpNudgedTest, KeepsTheSignOfItsInput) {
     EXPECT_TRUE(std::signbit(roundHalfUpNudged(-0.004, 2)));

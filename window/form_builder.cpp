@@ -1,0 +1,134 @@
+#include "window/form_builder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/bag_styles.h"
+#include "window/form_fonts.h"
+#include "window/form_label.h"
+#include "window/form_table.h"
+#include "window/hyperlink_label.h"
+#include "window/number_field.h"
+#include "window/preset_radio_button.h"
+#include "window/qt_text.h"
+
+namespace bagquote {
+namespace {
+
+const LinkRow& linkNamed(std::string_view name) {
+    const auto links = formLinks();
+    return *std::find_if(links.begin(), links.end(),
+                         [name](const LinkRow& link) { return link.name == name; });
+}
+
+QComboBox* makeStyleList() {
+    auto* list = new QComboBox;
+    list->setEditable(false);
+    for (std::size_t index = 0; index < kBagStylesInListOrder.size(); ++index) {
+        list->addItem(toQString(kBagStylesInListOrder.at(index)), kStyleItemValues.at(index));
+    }
+    list->setCurrentIndex(0);
+    list->setMaxVisibleItems(static_cast<int>(kBagStylesInListOrder.size()));
+    list->setCursor(Qt::PointingHandCursor);
+    return list;
+}
+
+QWidget* makeNumberField(const ControlRow& row) {
+    auto* field = new NumberField(toQString(row.text));
+    field->setAlignment(row.alignment);
+    if (row.name == "克重") {
+        field->setMaxLength(3);
+    }
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    field->setPalette(colours);
+    return field;
+}
+
+QWidget* makePicture() {
+    auto* picture = new QLabel;
+    // Natural size from the top-left corner; what lies beyond the box is cut off.
+    picture->setPixmap(QPixmap(toQString(kPictureResource)));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setScaledContents(false);
+    return picture;
+}
+
+QWidget* makeControl(const ControlRow& row, LinkOpener& opener) {
+    const QString text = toQString(row.text);
+    switch (row.kind) {
+    case ControlKind::groupBox:
+        return new QGroupBox(text);
+    case ControlKind::label:
+        return new FormLabel(text, row.alignment, row.wordWrap);
+    case ControlKind::hyperlink: {
+        const LinkRow& link = linkNamed(row.name);
+        return new HyperlinkLabel(text, toQString(link.target), link.colours, opener);
+    }
+    case ControlKind::radioButton:
+        return new PresetRadioButton(text);
+    case ControlKind::checkBox:
+        return new QCheckBox(text);
+    case ControlKind::styleList:
+        return makeStyleList();
+    case ControlKind::numberField:
+        return makeNumberField(row);
+    case ControlKind::pushButton: {
+        auto* button = new QPushButton(text);
+        button->setDefault(true);  // the default-button frame
+        return button;
+    }
+    case ControlKind::pictureBox:
+        return makePicture();
+    case ControlKind::divider:
+        return new QWidget;
+    }
+    return new QWidget;
+}
+
+}  // namespace
+
+void buildFormControls(QWidget& window, LinkOpener& opener) {
+    installFaceSubstitutes();
+    QHash<QString, QWidget*> byName;
+    QList<QWidget*> groupBoxes;
+    for (const ControlRow& row : formControls()) {
+        QWidget* parent = row.parent.empty() ? &window : byName.value(toQString(row.parent));
+        QWidget* control = makeControl(row, opener);
+        control->setParent(parent);
+        control->setObjectName(toQString(row.name));
+        QRect geometry = row.clientGeometry;
+        if (parent != &window) {
+            geometry.translate(-parent->mapTo(&window, QPoint(0, 0)));
+        }
+        control->setGeometry(geometry);
+        if (row.font.pixelSize > 0) {
+            control->setFont(formFont(row.font));
+        }
+        QPalette colours = control->palette();
+        colours.setColor(QPalette::WindowText, QColor::fromRgb(row.textColour));
+        colours.setColor(QPalette::ButtonText, QColor::fromRgb(row.textColour));
+        colours.setColor(QPalette::Text, QColor::fromRgb(row.textColour));
+        control->setPalette(colours);
+        control->setVisible(row.visible);
+        if (row.kind == ControlKind::groupBox) {
+            groupBoxes.append(control);
+        }
+        byName.insert(control->objectName(), control);
+    }
+    for (QWidget* box : groupBoxes) {
+        box->lower();
+    }
+}
+
+}  // namespace bagquote

@@ -1,0 +1,61 @@
+#include "window/form_fonts.h"
+
+#include <QStringList>
+
+#include <array>
+
+#include "window/qt_text.h"
+
+namespace bagquote {
+namespace {
+
+// The faces the form was laid out with give ASCII characters half the width of a Chinese one;
+// the captions and notes count on that (the blanks under the download link, the wrapped lines of
+// the notes). So each face maps to a Chinese face of fixed pitch first.
+constexpr std::string_view kDefaultFaceName = "宋体";
+
+struct FaceSubstitutes {
+    std::string_view face;
+    std::array<std::string_view, 3> substitutes;
+};
+
+constexpr std::array kFaceSubstitutes{
+    FaceSubstitutes{"宋体", {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
+    FaceSubstitutes{"黑体", {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
+    FaceSubstitutes{"幼圆", {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
+    FaceSubstitutes{"文鼎CS长美黑",
+                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
+    FaceSubstitutes{"文鼎CS大黑",
+                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
+    FaceSubstitutes{"方正中等线简体",
+                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
+    // The number fields' face is Korean, of fixed pitch, used here for digits only.
+    FaceSubstitutes{"@DotumChe", {"Noto Sans Mono CJK SC", "DejaVu Sans Mono", "Liberation Mono"}},
+};
+
+}  // namespace
+
+void installFaceSubstitutes() {
+    for (const FaceSubstitutes& row : kFaceSubstitutes) {
+        QStringList substitutes;
+        for (std::string_view name : row.substitutes) {
+            substitutes.append(toQString(name));
+        }
+        // insertSubstitutions skips names already listed, so repeating this changes nothing.
+        QFont::insertSubstitutions(toQString(row.face), substitutes);
+    }
+}
+
+QFont formFont(const FontSpec& spec) {
+    const std::string_view face = spec.face.empty() ? kDefaultFaceName : spec.face;
+    QFont font(toQString(face));
+    font.setPixelSize(spec.pixelSize);
+    font.setBold(spec.bold);
+    if (face == "@DotumChe") {
+        font.setFixedPitch(true);
+        font.setStyleHint(QFont::TypeWriter);
+    }
+    return font;
+}
+
+}  // namespace bagquote

@@ -1,0 +1,113 @@
+#include "window/form_table.h"
+
+#include "window/contact_details.h"
+
+namespace bagquote {
+namespace {
+
+using enum ControlKind;
+
+constexpr std::string_view kDefaultFace;  // the default face for simplified Chinese text
+constexpr std::string_view kFieldFace = "@DotumChe";
+constexpr QRgb kBlack = 0xff000000;
+constexpr QRgb kRed = 0xffff0000;
+constexpr QRgb kNavy = 0xff000080;
+constexpr Qt::Alignment kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kLeftTop = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+
+constexpr FontSpec kCaptionFont{kDefaultFace, 16, false};
+constexpr FontSpec kFieldFont{kFieldFace, 16, true};
+constexpr FontSpec kNotesFont{"幼圆", 16, false};
+constexpr FontSpec kNoFont{};
+
+constexpr std::string_view kUsageText =
+    "       使 用 方 法\r\n"
+    "\r\n"
+    "    依次输入数量、宽、长、侧面、克重及正反面和侧面印刷颜色等数值后，"
+    "点“点我报价”即能得到参考单价及切布规格！";
+
+constexpr std::string_view kNotesText =
+    "       使 用 说 明\r\n"
+    "\r\n"
+    "    1、本报价（2013_V6.5版）目前能自动计算7种样式无纺布袋价格；\r\n"
+    "    2、覆膜袋和平口袋数量5000以上起做；\r\n"
+    "    3、本报价最终价格仅作参考，如需最终报价请咨询本厂客服；\r\n"
+    "    4、最新版报价新登陆本厂网站下载；\r\n"
+    "    5、如需定做请加QQ：";
+
+// The blanks after "下载地址：" leave room for the download link, which lies over them.
+constexpr std::string_view kUpdateNoteText =
+    "【注：随着无纺布市场价格的波动及本厂生产成本的调整，本报价器会不定期更新，"
+    "请及时到公司网站下载最        新版，以免影响您的使用。下载地址："
+    "                                   】";
+
+// clang-format off
+constexpr std::array kControls{
+//  kind         name            parent     client geometry            text                          font                          colour  alignment    wrap   visible
+    ControlRow{groupBox,    "分组框3",    "",        QRect{15, 12, 443, 92},    "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
+    ControlRow{label,       "标签1",      "",        QRect{35, 28, 407, 48},    "澄岚无纺布袋自动报价器",     FontSpec{"黑体", 35, true},   kBlack, kLeftMiddle, false, true},
+    ControlRow{label,       "标签2",      "",        QRect{294, 77, 146, 16},   "2013-V6.5版--8月08日更新",   FontSpec{"文鼎CS长美黑", 12}, kBlack, kLeftMiddle, false, true},
+    ControlRow{label,       "标签9",      "分组框3", QRect{45, 76, 64, 16},     "公司网站：",                 FontSpec{kDefaultFace, 14},   kBlack, kLeftMiddle, false, true},
+    ControlRow{hyperlink,   "超级链接框3", "分组框3", QRect{111, 76, 160, 16},   "",                           FontSpec{kDefaultFace, 14},   kBlack, kCentred,    false, true},
+
+    ControlRow{groupBox,    "分组框5",    "",        QRect{16, 112, 234, 400},  "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
+    ControlRow{radioButton, "普通布料",   "",        QRect{35, 119, 87, 30},    "普通布料",                   kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{radioButton, "覆膜",       "",        QRect{127, 119, 59, 30},   "覆膜",                       kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{checkBox,    "选择框1",    "分组框5", QRect{188, 123, 60, 24},   "发票",                       kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{styleList,   "组合框",     "",        QRect{34, 154, 198, 24},   "",                           kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{label,       "标签3",      "",        QRect{65, 183, 69, 44},    "数量(个)",                   kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{numberField, "数量",       "",        QRect{146, 193, 70, 25},   "2000",                       kFieldFont,                   kNavy,  kCentred,    false, true},
+    ControlRow{label,       "标签4",      "",        QRect{78, 221, 56, 44},    "宽(cm)",                     kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{numberField, "宽",         "",        QRect{146, 230, 70, 25},   "30",                         kFieldFont,                   kNavy,  kCentred,    false, true},
+    ControlRow{label,       "标签5",      "",        QRect{77, 259, 56, 44},    "高(cm)",                     kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{numberField, "长",         "",        QRect{145, 267, 70, 25},   "40",                         kFieldFont,                   kNavy,  kCentred,    false, true},
+    ControlRow{label,       "标签6",      "",        QRect{65, 297, 69, 44},    "侧面(cm)",                   kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{numberField, "侧面",       "",        QRect{146, 304, 70, 25},   "8",                          kFieldFont,                   kNavy,  kCentred,    false, true},
+    ControlRow{label,       "标签20",     "",        QRect{39, 337, 95, 44},    "克重(克/㎡)",                kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{numberField, "克重",       "",        QRect{146, 343, 70, 25},   "80",                         kFieldFont,                   kNavy,  kCentred,    false, true},
+    ControlRow{label,       "标签19",     "",        QRect{49, 377, 85, 44},    "正反面颜色",                 kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{numberField, "正反面印刷", "",        QRect{146, 382, 70, 25},   "1",                          kFieldFont,                   kNavy,  kCentred,    false, true},
+    ControlRow{label,       "标签21",     "",        QRect{65, 417, 69, 44},    "侧面颜色",                   kCaptionFont,                 kBlack, kLeftMiddle, false, true},
+    ControlRow{numberField, "侧面印刷",   "",        QRect{146, 422, 70, 25},   "0",                          kFieldFont,                   kNavy,  kCentred,    false, true},
+    ControlRow{pushButton,  "点我报价",   "",        QRect{30, 463, 96, 40},    "点我报价",                   FontSpec{"文鼎CS大黑", 19},   kBlack, kCentred,    false, true},
+    ControlRow{pushButton,  "清除",       "",        QRect{134, 463, 46, 40},   "清除",                       FontSpec{"宋体", 14, true},   kBlack, kCentred,    false, true},
+    ControlRow{pushButton,  "按钮1",      "",        QRect{188, 463, 48, 40},   "退出",                       FontSpec{kDefaultFace, 14, true}, kBlack, kCentred, false, true},
+
+    ControlRow{groupBox,    "分组框2",    "",        QRect{254, 112, 208, 136}, "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
+    ControlRow{label,       "标签22",     "",        QRect{262, 124, 192, 122}, kUsageText,                   kNotesFont,                   kBlack, kLeftTop,    true,  true},
+    ControlRow{groupBox,    "分组框1",    "",        QRect{254, 247, 208, 265}, "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
+    ControlRow{label,       "标签8",      "",        QRect{262, 270, 192, 210}, kNotesText,                   kNotesFont,                   kBlack, kLeftTop,    true,  true},
+    ControlRow{hyperlink,   "超级链接框2", "分组框1", QRect{264, 486, 72, 16},   kChatLinkNumber,              kCaptionFont,                 kBlack, kCentred,    false, true},
+    ControlRow{hyperlink,   "超级链接框1", "",        QRect{372, 482, 75, 23},   "淘宝直营店",                 FontSpec{kDefaultFace, 14},   kBlack, kCentred,    false, true},
+
+    ControlRow{groupBox,    "分组框4",    "",        QRect{468, 11, 376, 501},  "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
+    ControlRow{pictureBox,  "图片框1",    "",        QRect{475, 25, 360, 464},  "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
+
+    ControlRow{label,       "标签10",     "",        QRect{14, 520, 832, 40},   kUpdateNoteText,              FontSpec{kDefaultFace, 16, true}, kRed, kLeftTop,  true,  true},
+    ControlRow{hyperlink,   "超级链接框4", "",        QRect{353, 537, 312, 16},  "",                           FontSpec{kDefaultFace, 19},   kBlack, kCentred,    false, true},
+
+    ControlRow{numberField, "布价",       "",        QRect{565, -8, 70, 25},    "12",                         kFieldFont,                   kNavy,  kCentred,    false, false},
+    ControlRow{label,       "标签7",      "",        QRect{457, -16, 101, 44},  "布价(元/Kg)",                FontSpec{"方正中等线简体", 19}, kBlack, kLeftMiddle, false, false},
+    ControlRow{divider,     "分隔条3",    "",        QRect{232, 100, 0, 404},   "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
+    ControlRow{divider,     "分隔条2",    "",        QRect{240, 100, 0, 484},   "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
+};
+
+constexpr LinkColours kShopLinkColours{0xff0000ff, 0xffff0000, 0xff800000};
+constexpr LinkColours kSiteLinkColours{0xff0000ff, 0xff800000, 0xff3399ff};
+
+constexpr std::array kLinks{
+    LinkRow{"超级链接框1", kShopUrl,         kShopLinkColours},
+    LinkRow{"超级链接框2", kChatLinkTarget,  kSiteLinkColours},
+    LinkRow{"超级链接框3", kHomePageUrl,     kSiteLinkColours},
+    LinkRow{"超级链接框4", kDownloadPageUrl, kSiteLinkColours},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ControlRow> formControls() { return kControls; }
+
+std::span<const LinkRow> formLinks() { return kLinks; }
+
+}  // namespace bagquote

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+#include <Qt>
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace bagquote {
+
+enum class ControlKind {
+    groupBox,
+    label,
+    hyperlink,
+    radioButton,
+    checkBox,
+    styleList,
+    numberField,
+    pushButton,
+    pictureBox,
+    divider,
+};
+
+// A font as the form names it: face, character height in pixels and weight. An empty face is the
+// default face for simplified Chinese text.
+struct FontSpec {
+    std::string_view face;
+    int pixelSize = 0;
+    bool bold = false;
+};
+
+// One control of the window. The geometry is in the window's client area, also for a control that
+// lies inside a group box as its child; the builder makes it relative to that box.
+struct ControlRow {
+    ControlKind kind;
+    std::string_view name;
+    std::string_view parent;  // empty: the window itself
+    QRect clientGeometry;
+    std::string_view text;
+    FontSpec font;
+    QRgb textColour;
+    Qt::Alignment alignment;
+    bool wordWrap;
+    bool visible;
+};
+
+// Every control of the window, back to front among siblings.
+std::span<const ControlRow> formControls();
+
+// Where a hyperlink leads and how it is coloured in each state.
+struct LinkColours {
+    QRgb normal;
+    QRgb visited;
+    QRgb hovered;
+};
+struct LinkRow {
+    std::string_view name;
+    std::string_view target;
+    LinkColours colours;
+};
+std::span<const LinkRow> formLinks();
+
+// The item value of each style of the style list, in list order.
+inline constexpr std::array kStyleItemValues{0, 0, 0, 0, 0, 0, 0};
+
+// Frame and title bar included.
+inline constexpr QSize kWindowOuterSize{872, 604};
+
+// The picture box's JPEG and the window icon, embedded as resources.
+inline constexpr std::string_view kPictureResource = ":/bagquote/bag_picture.jpg";
+inline constexpr std::string_view kWindowIconResource = ":/bagquote/window_icon.png";
+
+}  // namespace bagquote

@@ -1,0 +1,89 @@
+#include "window/number_field.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+#include "engine/conversions.h"
+#include "window/qt_text.h"
+
+namespace bagquote {
+namespace {
+
+// A key that types text, as opposed to an editing key or a shortcut such as Ctrl+V.
+bool typesText(const QKeyEvent& event) {
+    if (event.text().isEmpty()) {
+        return false;
+    }
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const QString text = event.text();
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+QString numberCharactersOf(const QString& text) {
+    QString kept;
+    for (QChar c : text) {
+        if (isNumberCharacter(c)) {
+            kept.append(c);
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::string normalizedNumberText(std::string_view text) {
+    std::string number = realToText(textToReal(text));
+    return number == "0" ? std::string{} : number;
+}
+
+bool isNumberCharacter(QChar character) {
+    return (character >= QLatin1Char('0') && character <= QLatin1Char('9')) ||
+           character == QLatin1Char('-') || character == QLatin1Char('.');
+}
+
+NumberField::NumberField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+
+void NumberField::keyPressEvent(QKeyEvent* event) {
+    if (typesText(*event) && numberCharactersOf(event->text()) != event->text()) {
+        event->accept();  // dropped without a sound
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// Characters composed with an input method are typed characters too.
+void NumberField::inputMethodEvent(QInputMethodEvent* event) {
+    const QString kept = numberCharactersOf(event->commitString());
+    if (kept == event->commitString()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+void NumberField::focusOutEvent(QFocusEvent* event) {
+    // A context menu of the field's own takes the focus only for a moment.
+    if (event->reason() != Qt::PopupFocusReason) {
+        normalize();
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+void NumberField::normalize() {
+    const QString normalized = toQString(normalizedNumberText(toUtf8(text())));
+    if (normalized == text()) {
+        return;
+    }
+    const int selectionBegin = hasSelectedText() ? selectionStart() : cursorPosition();
+    setText(normalized);
+    setCursorPosition(std::min(selectionBegin, static_cast<int>(normalized.size())));
+}
+
+}  // namespace bagquote
