@@ -1,0 +1,83 @@
+// How long one press of the quote button takes without the window, and each conversion.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/conversions.h"
+#include "engine/memory_form.h"
+#include "engine/quote_run.h"
+#include "report/quote_report.h"
+
+namespace bagquote {
+namespace {
+
+class DiscardingSink final : public ReportSink {
+public:
+    void show(std::string_view title, std::string_view text) override {
+        benchmark::DoNotOptimize(title.data());
+        benchmark::DoNotOptimize(text.data());
+    }
+};
+
+void QuoteRunWithReport(benchmark::State& state) {
+    DiscardingSink sink;
+    SinkReporter reporter(sink);
+    for (auto _ : state) {
+        MemoryForm form;  // a fresh window's fields, as at start-up
+        benchmark::DoNotOptimize(runQuote(form, reporter));
+    }
+}
+BENCHMARK(QuoteRunWithReport);
+
+void LaminatedFlourQuoteWithReport(benchmark::State& state) {
+    DiscardingSink sink;
+    SinkReporter reporter(sink);
+    for (auto _ : state) {
+        MemoryForm form;
+        form.setStyleText(kStyleFlour);
+        form.setChecked(Choice::plainFabric, false);
+        form.setChecked(Choice::laminated, true);
+        benchmark::DoNotOptimize(runQuote(form, reporter));
+    }
+}
+BENCHMARK(LaminatedFlourQuoteWithReport);
+
+void TextToReal(benchmark::State& state) {
+    const std::string text = "2000.5";
+    for (auto _ : state) benchmark::DoNotOptimize(textToReal(text));
+}
+BENCHMARK(TextToReal);
+
+void TextToRealFullWidth(benchmark::State& state) {
+    const std::string text = "２０００．５";
+    for (auto _ : state) benchmark::DoNotOptimize(textToReal(text));
+}
+BENCHMARK(TextToRealFullWidth);
+
+void RealToText(benchmark::State& state) {
+    const double value = 0.960528;
+    for (auto _ : state) benchmark::DoNotOptimize(realToText(value));
+}
+BENCHMARK(RealToText);
+
+void RealToTextInteger(benchmark::State& state) {
+    const double value = 4000;
+    for (auto _ : state) benchmark::DoNotOptimize(realToText(value));
+}
+BENCHMARK(RealToTextInteger);
+
+void RealToTextOutsideFastRange(benchmark::State& state) {
+    const double value = 1e-300;
+    for (auto _ : state) benchmark::DoNotOptimize(realToText(value));
+}
+BENCHMARK(RealToTextOutsideFastRange);
+
+void RealToFixedText(benchmark::State& state) {
+    const double value = 1.025916;
+    for (auto _ : state) benchmark::DoNotOptimize(realToFixedText(value, 2));
+}
+BENCHMARK(RealToFixedText);
+
+}  // namespace
+}  // namespace bagquote

@@ -1,0 +1,116 @@
+// The report text, byte for byte, against golden files that keep its CR LF line breaks.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/memory_form.h"
+#include "engine/quote_run.h"
+#include "report/quote_report.h"
+
+namespace bagquote {
+namespace {
+
+std::string golden(const std::string& name) {
+    std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(file.is_open()) << name;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string reportFor(MemoryForm& form) {
+    const QuoteFigures figures = computeQuote(form);
+    return buildQuoteReportText(form, figures);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST(QuoteReportTest, ReportsTheInitialFormByteForByte) {
+    MemoryForm form;
+    EXPECT_EQ(reportFor(form), golden("initial_form.txt"));
+}
+
+TEST(QuoteReportTest, ReportsAClearedFormWithEmptyFieldsInsertingNothing) {
+    MemoryForm form;
+    for (const TextField field : {TextField::quantity, TextField::width, TextField::height,
+                                  TextField::side, TextField::printColorsFB}) {
+        form.setText(field, "");
+    }
+    EXPECT_EQ(reportFor(form), golden("cleared_form.txt"));
+    form.setChecked(Choice::invoice, true);
+    EXPECT_EQ(reportFor(form), golden("cleared_form.txt"));
+}
+
+// The fields show what the flour bag's rule wrote; the cut lines keep the typed side width.
+TEST(QuoteReportTest, ShowsFieldsAsTheRunLeftThem) {
+    MemoryForm form;
+    form.setStyleText(kStyleFlour);
+    form.setText(TextField::side, "10");
+    form.setText(TextField::printColorsFB, "2");
+    form.setText(TextField::printColorsSide, "1");
+    form.setText(TextField::quantity, "3000");
+    EXPECT_EQ(reportFor(form), golden("flour_bag_overwrites.txt"));
+}
+
+TEST(QuoteReportTest, ShowsTypedTextsAsTyped) {
+    MemoryForm form;
+    form.setText(TextField::width, "３０");
+    form.setText(TextField::height, "40cm");
+    form.setStyleText("我的袋子");
+    const std::vector<std::string> lines = linesOf(reportFor(form));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[3], "您刚输入的产品类型为：我的袋子");
+    EXPECT_EQ(lines[4], "您刚输入的袋子尺寸为宽３０CM × 高40cmCM × 侧边宽8CM");
+    EXPECT_EQ(lines[8], "     大片：３０CM × 94CM   2000 片");
+}
+
+TEST(QuoteReportTest, ShowsNonFiniteFigures) {
+    MemoryForm form;
+    form.setText(TextField::quantity, "0");
+    const std::vector<std::string> lines = linesOf(reportFor(form));
+    EXPECT_EQ(lines[0], "                     单  价  为：-1.#IND 元/个");
+    EXPECT_EQ(lines[8], "     大片：30CM × 94CM   0 片");
+    EXPECT_EQ(lines[9], "     侧面：8CM × 43CM   0 片");
+}
+
+TEST(QuoteReportTest, PrintsCutFiguresWithThirteenDigits) {
+    MemoryForm form;
+    form.setText(TextField::height, "33.3");
+    form.setText(TextField::side, "10");
+    form.setText(TextField::quantity, "1001");
+    form.setText(TextField::printColorsSide, "1");
+    const std::vector<std::string> lines = linesOf(reportFor(form));
+    EXPECT_EQ(lines[8], "     大片：30CM × 82.6CM   1001 片");
+    EXPECT_EQ(lines[9], "     侧面：40CM × 36.3CM   500.5 片");
+}
+
+class RecordingSink final : public ReportSink {
+public:
+    void show(std::string_view title, std::string_view text) override {
+        shown.emplace_back(title, text);
+    }
+    std::vector<std::pair<std::string, std::string>> shown;
+};
+
+TEST(QuoteReportTest, QuoteRunShowsOneReportWithItsTitle) {
+    MemoryForm form;
+    RecordingSink sink;
+    SinkReporter reporter(sink);
+    runQuote(form, reporter);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].first, "系统为您计算的单价为：");
+    EXPECT_EQ(sink.shown[0].second, golden("initial_form.txt"));
+}
+
+}  // namespace
+}  // namespace bagquote
