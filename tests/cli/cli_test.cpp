@@ -87,6 +87,10 @@ struct OptionCase {
     const char* text;
 };
 
+void PrintTo(const OptionCase& c, std::ostream* os) {
+    for (const auto a : c.arguments) *os << '[' << a << "] ";
+}
+
 class CliOptionTest : public testing::TestWithParam<OptionCase> {};
 
 // Values are taken verbatim: empty, signed, with blanks or full-width digits.
@@ -122,6 +126,10 @@ struct UsageErrorCase {
     std::vector<std::string_view> arguments;
     const char* message;
 };
+
+void PrintTo(const UsageErrorCase& c, std::ostream* os) {
+    for (const auto a : c.arguments) *os << '[' << a << "] ";
+}
 
 class CliUsageErrorTest : public testing::TestWithParam<UsageErrorCase> {};
 

@@ -123,6 +123,8 @@ struct RelationCase {
     bool above, atLeast, below, atMost;
 };
 
+void PrintTo(const RelationCase& r, std::ostream* os) { *os << r.x << " against " << r.c; }
+
 class RelationTest : public testing::TestWithParam<RelationCase> {};
 
 TEST_P(RelationTest, TreatsNumbersWithinTheToleranceAsEqual) {

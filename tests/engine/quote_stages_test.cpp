@@ -40,6 +40,10 @@ struct SidePrintCase {
     double sideCutCount;
 };
 
+void PrintTo(const SidePrintCase& c, std::ostream* os) {
+    *os << "side colours " << c.sideColours << ", side " << c.side << ", quantity " << c.quantity;
+}
+
 class SidePrintAdjustmentTest : public testing::TestWithParam<SidePrintCase> {};
 
 TEST_P(SidePrintAdjustmentTest, CutsAQuarterAsManyPiecesFourTimesAsWide) {
@@ -128,6 +132,8 @@ struct ThresholdCase {
     double expected;
 };
 
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.text; }
+
 class WidthChargeTest : public testing::TestWithParam<ThresholdCase> {};
 
 TEST_P(WidthChargeTest, ChoosesTheChargeByBagWidth) {
@@ -151,6 +157,8 @@ struct SmallRunCase {
     double chargeB;
 };
 
+void PrintTo(const SmallRunCase& c, std::ostream* os) { *os << c.quantity; }
+
 class SmallRunChargeTest : public testing::TestWithParam<SmallRunCase> {};
 
 TEST_P(SmallRunChargeTest, SpreadsFixedCostsOverSmallOrders) {
@@ -172,6 +180,8 @@ struct PrintTierCase {
     const char* quantity;
     double ratePerColour;
 };
+
+void PrintTo(const PrintTierCase& c, std::ostream* os) { *os << c.quantity; }
 
 class PrintTierTest : public testing::TestWithParam<PrintTierCase> {};
 

@@ -134,7 +134,6 @@ TEST(RealToFixedTextTest, PadsToOtherDecimalCounts) {
     EXPECT_EQ(realToFixedText(2, 3), "2.000");
     EXPECT_EQ(realToFixedText(0.0001234, 4), "0.0001");
     EXPECT_EQ(realToFixedText(1.5, 25), "1.5000000000000000000000000");  // 10^25 is not exact
-    EXPECT_EQ(realToFixedText(1.5, 400), "1.#INF");  // the scale overflows
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ struct FlatBagCase {
     double chargeB;
 };
 
+void PrintTo(const FlatBagCase& c, std::ostream* os) { *os << c.style << " × " << c.quantity; }
+
 class FlatBagStyleTest : public StyleRulesTest, public testing::WithParamInterface<FlatBagCase> {};
 
 TEST_P(FlatBagStyleTest, PricesBySideColoursWithRatesThatChangeAt5000) {
