@@ -67,31 +67,23 @@ QWidget* makePicture() {
 QWidget* makeControl(const ControlRow& row, LinkOpener& opener) {
     const QString text = toQString(row.text);
     switch (row.kind) {
-    case ControlKind::groupBox:
-        return new QGroupBox(text);
-    case ControlKind::label:
-        return new FormLabel(text, row.alignment, row.wordWrap);
-    case ControlKind::hyperlink: {
-        const LinkRow& link = linkNamed(row.name);
-        return new HyperlinkLabel(text, toQString(link.target), link.colours, opener);
-    }
-    case ControlKind::radioButton:
-        return new PresetRadioButton(text);
-    case ControlKind::checkBox:
-        return new QCheckBox(text);
-    case ControlKind::styleList:
-        return makeStyleList();
-    case ControlKind::numberField:
-        return makeNumberField(row);
-    case ControlKind::pushButton: {
-        auto* button = new QPushButton(text);
-        button->setDefault(true);  // the default-button frame
-        return button;
-    }
-    case ControlKind::pictureBox:
-        return makePicture();
-    case ControlKind::divider:
-        return new QWidget;
+        case ControlKind::groupBox: return new QGroupBox(text);
+        case ControlKind::label: return new FormLabel(text, row.alignment, row.wordWrap);
+        case ControlKind::hyperlink: {
+            const LinkRow& link = linkNamed(row.name);
+            return new HyperlinkLabel(text, toQString(link.target), link.colours, opener);
+        }
+        case ControlKind::radioButton: return new PresetRadioButton(text);
+        case ControlKind::checkBox: return new QCheckBox(text);
+        case ControlKind::styleList: return makeStyleList();
+        case ControlKind::numberField: return makeNumberField(row);
+        case ControlKind::pushButton: {
+            auto* button = new QPushButton(text);
+            button->setDefault(true);  // the default-button frame
+            return button;
+        }
+        case ControlKind::pictureBox: return makePicture();
+        case ControlKind::divider: return new QWidget;
     }
     return new QWidget;
 }

@@ -20,9 +20,12 @@ struct FaceSubstitutes {
 };
 
 constexpr std::array kFaceSubstitutes{
-    FaceSubstitutes{"宋体", {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
-    FaceSubstitutes{"黑体", {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
-    FaceSubstitutes{"幼圆", {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
+    FaceSubstitutes{"宋体",
+                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
+    FaceSubstitutes{"黑体",
+                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
+    FaceSubstitutes{"幼圆",
+                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
     FaceSubstitutes{"文鼎CS长美黑",
                     {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
     FaceSubstitutes{"文鼎CS大黑",

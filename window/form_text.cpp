@@ -30,8 +30,7 @@ void drawFormText(QPainter& painter, const QRect& box, const QString& text, cons
     const qreal cellHeight = cellHeightOf(font);
     const qreal baseline = baselineInCell(font, cellHeight);
     QTextOption option;
-    option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                : QTextOption::NoWrap);
+    option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
 
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     int lineCount = 0;
@@ -71,4 +70,3 @@ void drawFormText(QPainter& painter, const QRect& box, const QString& text, cons
 }
 
 }  // namespace bagquote
-

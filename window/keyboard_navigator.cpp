@@ -41,36 +41,30 @@ bool KeyboardNavigator::eventFilter(QObject* watched, QEvent* event) {
 bool KeyboardNavigator::handleKey(QWidget& widget, const QKeyEvent& key) {
     const bool withShift = key.modifiers() & Qt::ShiftModifier;
     switch (key.key()) {
-    case Qt::Key_Tab:
-        moveFocus(widget, withShift ? -1 : 1);
-        return true;
-    case Qt::Key_Backtab:
-        moveFocus(widget, -1);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-            button->click();
-        } else {
-            moveFocus(widget, 1);
-        }
-        return true;
-    case Qt::Key_Escape:
-    case Qt::Key_F1:
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        if (auto* radio = qobject_cast<QAbstractButton*>(&widget); radio != nullptr &&
-                                                                   radioGroup_.contains(radio)) {
-            const bool backwards = key.key() == Qt::Key_Left || key.key() == Qt::Key_Up;
-            moveInRadioGroup(*radio, backwards ? -1 : 1);
+        case Qt::Key_Tab: moveFocus(widget, withShift ? -1 : 1); return true;
+        case Qt::Key_Backtab: moveFocus(widget, -1); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+                button->click();
+            } else {
+                moveFocus(widget, 1);
+            }
             return true;
-        }
-        return false;
-    default:
-        return false;
+        case Qt::Key_Escape:
+        case Qt::Key_F1: return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            if (auto* radio = qobject_cast<QAbstractButton*>(&widget);
+                radio != nullptr && radioGroup_.contains(radio)) {
+                const bool backwards = key.key() == Qt::Key_Left || key.key() == Qt::Key_Up;
+                moveInRadioGroup(*radio, backwards ? -1 : 1);
+                return true;
+            }
+            return false;
+        default: return false;
     }
 }
 

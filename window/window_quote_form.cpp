@@ -28,12 +28,9 @@ std::string WindowQuoteForm::styleText() const {
 
 bool WindowQuoteForm::isChecked(Choice choice) const {
     switch (choice) {
-    case Choice::plainFabric:
-        return controls_.plainFabric->isChecked();
-    case Choice::laminated:
-        return controls_.laminated->isChecked();
-    case Choice::invoice:
-        return controls_.invoice->isChecked();
+        case Choice::plainFabric: return controls_.plainFabric->isChecked();
+        case Choice::laminated: return controls_.laminated->isChecked();
+        case Choice::invoice: return controls_.invoice->isChecked();
     }
     return false;
 }
