@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <bit>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "engine/conversions.h"
@@ -101,6 +106,31 @@ TEST(TextToRealTest, ReadsHugeTexts) {
     std::string fullWidth;
     for (int i = 0; i < 100'000; ++i) fullWidth += "９";
     EXPECT_EQ(textToReal(fullWidth), kInfinity);
+}
+
+// Over an alphabet that holds no hexadecimal or word forms, the C library's strtod in the "C"
+// locale reads the same grammar, once "d" and "D" are spelled "e".
+TEST(TextToRealTest, AgreesWithStrtodInTheCLocale) {
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    ASSERT_NE(cLocale, locale_t{});
+    constexpr std::string_view kAlphabet = " \t+-..0123456789012345678900eEdD";
+    std::mt19937 random(12);
+    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int i = 0; i < 200'000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n) text += kAlphabet[pick(random)];
+        if (i % 10 == 0) text += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        std::string spelledWithE = text;
+        for (char& c : spelledWithE) {
+            if (c == 'd' || c == 'D') c = 'e';
+        }
+        const double expected = strtod_l(spelledWithE.c_str(), nullptr, cLocale);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(textToReal(text)),
+                  std::bit_cast<std::uint64_t>(expected))
+            << '"' << text << '"';
+    }
+    freelocale(cLocale);
 }
 
 TEST(FoldFullWidthTest, ReplacesFullWidthFormsByAscii) {
