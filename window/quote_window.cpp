@@ -112,9 +112,19 @@ void QuoteWindow::placeOnScreen() {
     placedWithFrame_ = frameExtra != QSize(0, 0);
 }
 
-// The window manager tells the frame's size only after the window is shown.
+// The window manager tells the frame's size only once the window is shown, at times only with
+// the move that puts the window into its frame.
+void QuoteWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeOnceFrameIsKnown();
+}
+
 void QuoteWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    placeOnceFrameIsKnown();
+}
+
+void QuoteWindow::placeOnceFrameIsKnown() {
     if (!placedWithFrame_ && isVisible() && frameGeometry().size() != geometry().size()) {
         placeOnScreen();
     }

@@ -28,12 +28,14 @@ signals:
     void exitRequested();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     template <typename Control>
     Control* control(const char* name) const;
 
+    void placeOnceFrameIsKnown();
     void connectHandlers();
     void runQuoteOnForm();
     void endProgram();

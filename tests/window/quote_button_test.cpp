@@ -1,0 +1,165 @@
+// A quote run from the quote button: the report it shows and the fields it writes back.
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstddef>
+
+#include "engine/bag_styles.h"
+#include "window/desktop_link_opener.h"
+#include "window/message_box_report_sink.h"
+#include "window/qt_text.h"
+#include "window_test_support.h"
+
+using namespace bagquote;
+using namespace bagquote::testing;
+
+namespace {
+
+const char* const kFieldNames[] = {"数量", "宽",   "长",         "侧面",
+                                   "克重", "布价", "正反面印刷", "侧面印刷"};
+
+}  // namespace
+
+class QuoteButtonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { guard_ = std::make_unique<StrayModalCloser>(); }
+    void cleanup() {
+        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
+        guard_.reset();
+    }
+
+    void clickQuotesTheLiveFieldsAndWritesCorrectionsBack_data() {
+        QTest::addColumn<int>("styleIndex");
+        QTest::addColumn<bool>("laminated");
+        QTest::addColumn<bool>("invoice");
+        QTest::addColumn<QString>("correctedField");
+        QTest::addColumn<QString>("correctedText");
+        QTest::newRow("initial values") << 0 << false << false << "侧面"
+                                        << "8";
+        QTest::newRow("style without sides zeroes the side") << 1 << false << true << "侧面"
+                                                             << "0";
+        QTest::newRow("flour bag prints four colours") << 5 << false << false << "正反面印刷"
+                                                       << "4";
+        QTest::newRow("laminated sets the hidden cloth price") << 0 << true << false << "布价"
+                                                               << "11.1";
+    }
+    void clickQuotesTheLiveFieldsAndWritesCorrectionsBack() {
+        QFETCH(int, styleIndex);
+        QFETCH(bool, laminated);
+        QFETCH(bool, invoice);
+        QFETCH(QString, correctedField);
+        QFETCH(QString, correctedText);
+        WindowUnderTest ui;
+        QVERIFY(ui.showActive());
+        // Set without the handlers of a pick or a press, so only the run writes fields.
+        ui.control<QComboBox>("组合框")->setCurrentIndex(styleIndex);
+        ui.control<QAbstractButton>(laminated ? "覆膜" : "普通布料")->setChecked(true);
+        ui.control<QAbstractButton>("选择框1")->setChecked(invoice);
+        MemoryForm expected;
+        expected.setStyleText(kBagStylesInListOrder.at(static_cast<std::size_t>(styleIndex)));
+        expected.setChecked(Choice::plainFabric, !laminated);
+        expected.setChecked(Choice::laminated, laminated);
+        expected.setChecked(Choice::invoice, invoice);
+        const RecordingReportSink::Report expectedReport = quoteInMemory(expected);
+
+        QTest::mouseClick(ui.control("点我报价"), Qt::LeftButton);
+
+        QCOMPARE(ui.sink.reports.size(), 1u);
+        QCOMPARE(ui.sink.reports.at(0).title, expectedReport.title);
+        QCOMPARE(ui.sink.reports.at(0).text, expectedReport.text);
+        for (std::size_t index = 0; index < kAllTextFields.size(); ++index) {
+            QCOMPARE(ui.fieldText(kFieldNames[index]),
+                     toQString(expected.text(kAllTextFields.at(index))));
+        }
+        QCOMPARE(ui.fieldText(correctedField.toUtf8().constData()), correctedText);
+        QVERIFY(!ui.field("布价")->isVisible());
+    }
+
+    // The click moves the focus on the press, so the field being left is tidied before the run.
+    void clickAfterPastingFullWidthDigitsQuotesTheFoldedNumber() {
+        WindowUnderTest ui;
+        QVERIFY(ui.showActive());
+        QLineEdit* quantity = ui.field("数量");
+        quantity->setFocus(Qt::TabFocusReason);
+        quantity->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("５０００"));
+        QTest::keyClick(quantity, Qt::Key_V, Qt::ControlModifier);
+
+        QTest::mouseClick(ui.control("点我报价"), Qt::LeftButton);
+
+        MemoryForm expected;
+        expected.setText(TextField::quantity, "5000");
+        QCOMPARE(ui.fieldText("数量"), QStringLiteral("5000"));
+        QCOMPARE(ui.sink.reports.size(), 1u);
+        QCOMPARE(ui.sink.reports.at(0).text, quoteInMemory(expected).text);
+    }
+
+    void reportOpensInAModalMessageBoxAndCloses() {
+        MessageBoxReportSink sink;
+        FakeLinkOpener opener;
+        QuoteWindow window(sink, opener);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        QMessageBox::StandardButtons buttons;
+        Qt::WindowModality modality = Qt::NonModal;
+        Qt::TextInteractionFlags interaction;
+        bool seen = false;
+        const auto inspectAndClose = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return false;
+            }
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            modality = box->windowModality();
+            interaction = box->textInteractionFlags();
+            seen = true;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            return true;
+        };
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (inspectAndClose()) {
+                poll.stop();
+            }
+        });
+        poll.start();
+
+        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("点我报价")), Qt::LeftButton);
+
+        QVERIFY(seen);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(title, QStringLiteral("系统为您计算的单价为："));
+        MemoryForm initial;
+        QString expected = toQString(quoteInMemory(initial).text);
+        expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(text, expected);
+        QVERIFY(text.startsWith(QString(21, QLatin1Char(' ')) + QStringLiteral("单  价  为：")));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QVERIFY(interaction.testFlag(Qt::TextSelectableByMouse));
+        QVERIFY(interaction.testFlag(Qt::TextSelectableByKeyboard));
+    }
+
+private:
+    std::unique_ptr<StrayModalCloser> guard_;
+};
+
+QTEST_MAIN(QuoteButtonTest)
+#include "quote_button_test.moc"

@@ -1,0 +1,52 @@
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "engine/quote_run.h"
+
+namespace bagquote::testing {
+
+void RecordingReportSink::show(std::string_view title, std::string_view text) {
+    reports.push_back(Report{std::string(title), std::string(text)});
+}
+
+bool FakeLinkOpener::open(const QString& target) {
+    opened.append(target);
+    return succeeds;
+}
+
+StrayModalCloser::StrayModalCloser() {
+    timer_.setInterval(3000);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            closedAny_ = true;
+            modal->close();
+        }
+    });
+    timer_.start();
+}
+
+WindowUnderTest::WindowUnderTest() : window(sink, opener) {}
+
+bool WindowUnderTest::showActive() {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+QString WindowUnderTest::fieldText(const char* name) const { return field(name)->text(); }
+
+QString WindowUnderTest::focusedName() const {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? focused->objectName() : QString();
+}
+
+RecordingReportSink::Report quoteInMemory(MemoryForm& form) {
+    RecordingReportSink sink;
+    SinkReporter reporter{sink};
+    runQuote(form, reporter);
+    return sink.reports.at(0);
+}
+
+}  // namespace bagquote::testing

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "engine/memory_form.h"
+#include "report/quote_report.h"
+#include "window/link_opener.h"
+#include "window/quote_window.h"
+
+namespace bagquote::testing {
+
+// Keeps every report instead of showing it.
+class RecordingReportSink final : public ReportSink {
+public:
+    struct Report {
+        std::string title;
+        std::string text;
+    };
+    void show(std::string_view title, std::string_view text) override;
+
+    std::vector<Report> reports;
+};
+
+// Opens nothing; says yes or no as told.
+class FakeLinkOpener final : public LinkOpener {
+public:
+    bool open(const QString& target) override;
+
+    bool succeeds = true;
+    QStringList opened;
+};
+
+// Closes any modal window that a fault left open, so that a test run cannot hang on it, and
+// remembers that it had to.
+class StrayModalCloser {
+public:
+    StrayModalCloser();
+    bool closedAny() const { return closedAny_; }
+
+private:
+    QTimer timer_;
+    bool closedAny_ = false;
+};
+
+// A shown, active quote window with a recording sink and a fake opener.
+class WindowUnderTest {
+public:
+    WindowUnderTest();
+
+    // Shows the window and waits until it is active; false when it never became active.
+    bool showActive();
+
+    template <typename Control = QWidget>
+    Control* control(const char* name) const {
+        return window.findChild<Control*>(QString::fromUtf8(name));
+    }
+    QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
+    QString fieldText(const char* name) const;
+    QString focusedName() const;
+
+    RecordingReportSink sink;
+    FakeLinkOpener opener;
+    QuoteWindow window;
+};
+
+// The report that a quote run shows for a form held in memory. The run corrects that form's fields
+// as it corrects the window's.
+RecordingReportSink::Report quoteInMemory(MemoryForm& form);
+
+}  // namespace bagquote::testing
