@@ -12,11 +12,18 @@
 namespace bagquote {
 namespace {
 
-// Where the baseline lies below the top of a line so that a Chinese character's ink sits in the
+// Where the baseline lies below the top of a line so that the reference text's ink sits in the
 // middle of the line's cell.
-qreal baselineInCell(const QFont& font, qreal cellHeight) {
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(QStringLiteral("国"));
+qreal baselineInCell(const QFont& font, qreal cellHeight, const QString& reference) {
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(reference);
     return (cellHeight - ink.height()) / 2 - ink.top();
+}
+
+// Lines of a note share the baseline of a Chinese character; a single line is centred on its own
+// ink, so that a link's address in a box lower than its font loses as little as possible.
+QString inkReference(const QString& text, bool wordWrap) {
+    const bool singleLine = !wordWrap && !text.contains(QLatin1Char('\n'));
+    return singleLine && !text.trimmed().isEmpty() ? text : QStringLiteral("国");
 }
 
 qreal cellHeightOf(const QFont& font) {
@@ -28,7 +35,7 @@ qreal cellHeightOf(const QFont& font) {
 void drawFormText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
                   Qt::Alignment alignment, bool wordWrap) {
     const qreal cellHeight = cellHeightOf(font);
-    const qreal baseline = baselineInCell(font, cellHeight);
+    const qreal baseline = baselineInCell(font, cellHeight, inkReference(text, wordWrap));
     QTextOption option;
     option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
 

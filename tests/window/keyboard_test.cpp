@@ -93,6 +93,11 @@ private slots:
         QCOMPARE(ui_->focusedName(), QStringLiteral("清除"));
     }
 
+    void spaceOnTheQuoteButtonQuotes() {
+        pressOnFocused(Qt::Key_Space);
+        QCOMPARE(ui_->sink.reports.size(), 1u);
+    }
+
     void spaceTogglesTheInvoiceBox() {
         ui_->control("选择框1")->setFocus(Qt::TabFocusReason);
         pressOnFocused(Qt::Key_Space);

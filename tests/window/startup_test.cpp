@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -105,6 +106,9 @@ private slots:
 
     void outerSizeIsTabledAndResizingMovesNoControl() {
         QCOMPARE(ui_->window.frameGeometry().size(), kWindowOuterSize);
+        // Centred; the offscreen screen is narrower than the window, so only the top is checked.
+        const QRect screen = ui_->window.screen()->geometry();
+        QCOMPARE(ui_->window.frameGeometry().top(), (screen.height() - 604) / 2);
         const QRect before = ui_->control("点我报价")->geometry();
         ui_->window.resize(400, 300);
         QCOMPARE(ui_->control("点我报价")->geometry(), before);
