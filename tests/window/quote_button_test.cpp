@@ -102,6 +102,43 @@ private slots:
         QCOMPARE(ui.sink.reports.at(0).text, quoteInMemory(expected).text);
     }
 
+    void pressOnLaminatedReleasedElsewhereStillQuotesPlainFabric() {
+        WindowUnderTest ui;
+        QVERIFY(ui.showActive());
+        QWidget* laminated = ui.control("覆膜");
+        QTest::mousePress(laminated, Qt::LeftButton);
+        QTest::mouseRelease(laminated, Qt::LeftButton, {}, QPoint(-30, -30));
+        QTest::mouseClick(ui.control("点我报价"), Qt::LeftButton);
+
+        MemoryForm expected;  // plain fabric, with the laminated preset's fields
+        expected.setText(TextField::printColorsFB, "5");
+        expected.setText(TextField::printColorsSide, "5");
+        expected.setText(TextField::quantity, "10000");
+        QCOMPARE(ui.sink.reports.size(), 1u);
+        QCOMPARE(ui.sink.reports.at(0).text, quoteInMemory(expected).text);
+        QCOMPARE(ui.fieldText("布价"), QStringLiteral("12"));
+    }
+
+    // Tabbing through the side colours empties its "0"; the price reads it as 0 all the same.
+    void emptiedSideColoursLeaveThePriceAsItWas() {
+        WindowUnderTest ui;
+        QVERIFY(ui.showActive());
+        ui.field("侧面印刷")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui.field("侧面印刷"), Qt::Key_Tab);
+        QCOMPARE(ui.fieldText("侧面印刷"), QString());
+        QTest::mouseClick(ui.control("点我报价"), Qt::LeftButton);
+
+        MemoryForm initial;
+        const std::string initialReport = quoteInMemory(initial).text;
+        QCOMPARE(ui.sink.reports.size(), 1u);
+        const std::string& report = ui.sink.reports.at(0).text;
+        const auto firstLine = [](const std::string& text) {
+            return text.substr(0, text.find('\r'));
+        };
+        QCOMPARE(firstLine(report), firstLine(initialReport));
+        QVERIFY(report.find("侧面印刷色。") != std::string::npos);
+    }
+
     void reportOpensInAModalMessageBoxAndCloses() {
         MessageBoxReportSink sink;
         FakeLinkOpener opener;
