@@ -44,9 +44,13 @@ private:
 int pushIntegerDigits(Uint128 integer, DigitCollector& collector) {
     std::array<unsigned, 40> reversed{};
     int length = 0;
-    while (integer != 0) {
+    // 128-bit division is slow; most integer parts fit in 64 bits.
+    while (integer > UINT64_MAX) {
         reversed[static_cast<std::size_t>(length++)] = static_cast<unsigned>(integer % 10);
         integer /= 10;
+    }
+    for (auto small = static_cast<std::uint64_t>(integer); small != 0; small /= 10) {
+        reversed[static_cast<std::size_t>(length++)] = static_cast<unsigned>(small % 10);
     }
     for (int k = length - 1; k >= 0; --k) collector.push(reversed[static_cast<std::size_t>(k)]);
     return length;

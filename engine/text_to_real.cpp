@@ -1,10 +1,12 @@
 // Reading a field's text as a number, the way a quote reads every field at every use.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -109,26 +111,66 @@ bool isHugeRatherThanTiny(std::string_view number, std::size_t exponentLetter) {
     return magnitude > 0;
 }
 
-double readNumber(std::string& text) {
+// Most field texts are short decimals: a mantissa below 2^53 and a power of ten up to 10^22
+// are exact doubles, and one division of them is correctly rounded. Takes a number without an
+// exponent; its sign has been read already.
+std::optional<double> readShortDecimal(std::string_view number, bool negative) {
+    constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::size_t kMaxDigits = 15;  // 10^15 < 2^53
+    std::uint64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t decimals = 0;
+    bool point = false;
+    for (const char c : number) {
+        if (c == '.') {
+            point = true;
+        } else if (isDigit(c)) {
+            if (++digits > kMaxDigits) return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (point) ++decimals;
+        }
+    }
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
+double readNumber(std::string_view text) {
     const NumberPrefix prefix = findNumberPrefix(text);
     if (!prefix.found) return 0.0;
-    if (prefix.exponentLetter != std::string_view::npos) text[prefix.exponentLetter] = 'e';
     // from_chars knows no "+" sign; it is locale-independent and rounds correctly.
     const std::size_t begin = text[prefix.begin] == '+' ? prefix.begin + 1 : prefix.begin;
-    const char* first = text.data() + begin;
-    const char* last = text.data() + prefix.end;
+    std::string_view number = text.substr(begin, prefix.end - begin);
+    std::size_t letter = std::string_view::npos;
+    if (prefix.exponentLetter == std::string_view::npos) {
+        const std::string_view signedNumber = text.substr(prefix.begin, prefix.end - prefix.begin);
+        if (auto value = readShortDecimal(signedNumber, prefix.negative)) return *value;
+    } else {
+        letter = prefix.exponentLetter - begin;
+    }
+    std::string spelledWithE;
+    if (letter != std::string_view::npos && number[letter] != 'e' && number[letter] != 'E') {
+        spelledWithE.assign(number);
+        spelledWithE[letter] = 'e';
+        number = spelledWithE;
+    }
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                           std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
-        const std::string_view number(first, last);
-        const std::size_t letter = prefix.exponentLetter == std::string_view::npos
-                                       ? std::string_view::npos
-                                       : prefix.exponentLetter - begin;
         const double magnitude =
             isHugeRatherThanTiny(number, letter) ? std::numeric_limits<double>::infinity() : 0.0;
         return prefix.negative ? -magnitude : magnitude;
     }
     return value;
+}
+
+bool hasNonAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -157,8 +199,9 @@ std::string foldFullWidth(std::string_view text) {
 }
 
 double textToReal(std::string_view text) {
-    std::string folded = foldFullWidth(text);
-    return readNumber(folded);
+    // Only characters beyond ASCII can be full-width forms.
+    if (hasNonAscii(text)) return readNumber(foldFullWidth(text));
+    return readNumber(text);
 }
 
 }  // namespace bagquote
