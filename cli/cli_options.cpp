@@ -1,80 +1,69 @@
 #include "cli/cli_options.h"
 
-#include <array>
+#include <charconv>
 #include <optional>
 #include <string>
+
+#include "cli/form_settings.h"
 
 namespace bagquote {
 namespace {
 
-struct TextOption {
-    std::string_view name;
-    TextField field;
-};
+constexpr std::uint64_t kLargestBreak = 1'000'000'000;
 
-constexpr std::array<TextOption, 8> kTextOptions{{
-    {"--quantity", TextField::quantity},
-    {"--width", TextField::width},
-    {"--height", TextField::height},
-    {"--side", TextField::side},
-    {"--gsm", TextField::gsm},
-    {"--cloth-price", TextField::clothPrice},
-    {"--colors-fb", TextField::printColorsFB},
-    {"--colors-side", TextField::printColorsSide},
-}};
-
-struct FabricChoice {
-    std::string_view name;
-    bool plain;
-    bool laminated;
-};
-
-constexpr std::array<FabricChoice, 3> kFabricChoices{{
-    {"plain", true, false},
-    {"laminated", false, true},
-    {"none", false, false},
-}};
-
-// Applies an option that takes a value; false when the value is not one the option accepts.
-bool applyValueOption(std::string_view name, std::string_view value, CliRequest& request,
-                      std::string& error) {
-    for (const TextOption& option : kTextOptions) {
-        if (name == option.name) {
-            request.form.setText(option.field, value);
-            return true;
-        }
-    }
-    if (name == "--style") {
-        request.form.setStyleText(value);
-        return true;
-    }
-    // The only other option with a value is --fabric.
-    for (const FabricChoice& fabric : kFabricChoices) {
-        if (value == fabric.name) {
-            request.form.setChecked(Choice::plainFabric, fabric.plain);
-            request.form.setChecked(Choice::laminated, fabric.laminated);
-            return true;
-        }
-    }
-    error =
-        "invalid value for --fabric: \"" + std::string(value) + "\" (use plain, laminated or none)";
-    return false;
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
 }
 
-bool takesValue(std::string_view name) {
-    for (const TextOption& option : kTextOptions) {
-        if (name == option.name) return true;
+std::optional<std::string> parseBreaks(std::string_view list, std::vector<std::uint64_t>& breaks) {
+    breaks.clear();
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view item = trimBlanks(list.substr(start, comma - start));
+        std::uint64_t quantity = 0;
+        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), quantity);
+        if (item.empty() || error != std::errc{} || end != item.data() + item.size() ||
+            quantity == 0 || quantity > kLargestBreak) {
+            return "invalid quantity in --breaks: \"" + std::string(item) +
+                   "\" (use whole numbers from 1 to 1000000000, separated by commas)";
+        }
+        breaks.push_back(quantity);
+        if (comma == list.size()) return std::nullopt;
+        start = comma + 1;
     }
-    return name == "--style" || name == "--fabric";
+}
+
+// Options of the command line itself, beside those that set the form.
+std::optional<std::string> applyRunOption(std::string_view name, std::string_view value,
+                                          CliRequest& request) {
+    if (name == "breaks") return parseBreaks(value, request.breaks);
+    if (name == "batch") {
+        request.batchPath = std::string(value);
+    } else if (name == "output") {
+        request.outputPath = std::string(value);
+    } else if (value == "utf8" || value == "utf-8") {
+        request.encoding = Encoding::utf8;
+    } else if (value == "gbk" || value == "cp936") {
+        request.encoding = Encoding::gbk;
+    } else {
+        return "invalid value for --encoding: \"" + std::string(value) + "\" (use utf8 or gbk)";
+    }
+    return std::nullopt;
+}
+
+bool isRunOption(std::string_view name) {
+    return name == "breaks" || name == "batch" || name == "output" || name == "encoding";
 }
 
 // Options without a value; returns false for a name that is none of them.
 bool applyFlag(std::string_view name, CliRequest& request) {
-    if (name == "--invoice") {
+    if (name == "invoice") {
         request.form.setChecked(Choice::invoice, true);
-    } else if (name == "--json") {
+    } else if (name == "json") {
         request.json = true;
-    } else if (name == "--help" || name == "-h") {
+    } else if (name == "help") {
         request.help = true;
     } else {
         return false;
@@ -82,47 +71,85 @@ bool applyFlag(std::string_view name, CliRequest& request) {
     return true;
 }
 
+std::optional<std::string> checkCombination(const CliRequest& request, bool quantityGiven,
+                                            bool encodingGiven) {
+    if (!request.breaks.empty() && request.batchPath) {
+        return "--breaks and --batch cannot be combined";
+    }
+    if (!request.breaks.empty() && quantityGiven) {
+        return "--breaks sets the quantity; leave out --quantity";
+    }
+    if (encodingGiven && !request.batchPath) return "--encoding applies to --batch only";
+    return std::nullopt;
+}
+
 }  // namespace
 
 CliParse parseCliArguments(std::span<const std::string_view> arguments) {
     CliParse parse;
+    CliRequest& request = parse.request;
+    bool quantityGiven = false;
+    bool encodingGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const std::size_t equals =
-            argument.starts_with("--") ? argument.find('=') : std::string_view::npos;
-        const std::string_view name = argument.substr(0, equals);
-        std::optional<std::string_view> inlineValue;
-        if (equals != std::string_view::npos) inlineValue = argument.substr(equals + 1);
-
-        if (takesValue(name)) {
-            std::string_view value;
-            if (inlineValue) {
-                value = *inlineValue;
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                parse.error = "option " + std::string(name) + " needs a value";
-                return parse;
-            }
-            if (!applyValueOption(name, value, parse.request, parse.error)) return parse;
-        } else if (applyFlag(name, parse.request)) {
-            if (inlineValue) {
-                parse.error = "option " + std::string(name) + " takes no value";
-                return parse;
-            }
-        } else {
+        if (argument == "-h") {
+            request.help = true;
+            continue;
+        }
+        if (!argument.starts_with("--")) {
             parse.error =
                 (argument.starts_with("-") ? "unknown option: " : "unexpected argument: ") +
                 std::string(argument);
             return parse;
         }
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(2, equals - std::min(equals, std::size_t{2}));
+        const std::optional<std::string_view> inlineValue =
+            equals == std::string_view::npos ? std::nullopt
+                                             : std::optional(argument.substr(equals + 1));
+
+        const std::optional<FormSetting> setting = findFormSetting(name);
+        const bool takesValue =
+            (setting && setting->kind != FormSetting::Kind::invoice) || isRunOption(name);
+        if (!takesValue) {
+            if (!applyFlag(name, request)) {
+                parse.error = "unknown option: " + std::string(argument.substr(0, equals));
+                return parse;
+            }
+            if (inlineValue) {
+                parse.error = "option --" + std::string(name) + " takes no value";
+                return parse;
+            }
+            continue;
+        }
+        std::string_view value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            parse.error = "option --" + std::string(name) + " needs a value";
+            return parse;
+        }
+        quantityGiven = quantityGiven || name == "quantity";
+        encodingGiven = encodingGiven || name == "encoding";
+        const std::optional<std::string> error =
+            setting ? applyFormSetting(*setting, value, request.form)
+                    : applyRunOption(name, value, request);
+        if (error) {
+            parse.error = *error;
+            return parse;
+        }
     }
+    if (auto error = checkCombination(request, quantityGiven, encodingGiven)) parse.error = *error;
     return parse;
 }
 
 std::string_view cliUsage() {
     return R"(Usage: bagquote-cli [options]
-Quotes one order of non-woven fabric bags and prints the quote report.
+       bagquote-cli [options] --breaks Q1,Q2,...
+       bagquote-cli [options] --batch FILE [--encoding utf8|gbk]
+Quotes orders of non-woven fabric bags and prints the quote report.
 Every field option takes its text verbatim, as if typed into the window's field.
 
   --quantity T      order quantity, pieces            (default "2000")
@@ -136,10 +163,23 @@ Every field option takes its text verbatim, as if typed into the window's field.
   --style T         bag style, one of the seven names (default "普通带手提带侧面")
   --fabric F        plain, laminated or none          (default plain)
   --invoice         add the 7 % invoice surcharge
-  --json            print the quote as one JSON object
+  --json            print JSON: one object; an array with --breaks; a line a row with --batch
+  --breaks LIST     one quote per quantity of the comma-separated LIST, as a table with the
+                    order total (the unit price as shown, times the quantity)
+  --batch FILE      one quote per row of a CSV file ("-" for standard input) whose header
+                    names the columns like the options above (quantity, cloth-price, ...,
+                    fabric, invoice as yes/no); missing columns take the options' values
+  --encoding E      the batch file's encoding and the output's: utf8 (default, with or
+                    without a byte-order mark) or gbk; JSON is always UTF-8
+  --output FILE     write to FILE, replacing it only once everything is written
   -h, --help        print this help
 
-Example: bagquote-cli --quantity 5000 --width 40 --fabric laminated --invoice
+Exit codes: 0 done; 1 some batch rows were bad and skipped (each named on stderr); 2 usage.
+
+Examples:
+  bagquote-cli --quantity 5000 --width 40 --fabric laminated --invoice
+  bagquote-cli --colors-fb 2 --breaks 1000,5000,10000
+  bagquote-cli --batch orders.csv --encoding gbk --output quotes.csv
 )";
 }
 

@@ -1,18 +1,26 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/text_encoding.h"
 #include "engine/memory_form.h"
 
 namespace bagquote {
 
-// What the command line asks for: one quote on a form, printed as text or JSON.
+// What the command line asks for: one quote, a quote per quantity, or a quote per row of a file.
 struct CliRequest {
-    MemoryForm form;
+    MemoryForm form;  // the options' texts on the window's initial form
     bool json = false;
     bool help = false;
+    std::vector<std::uint64_t> breaks;     // --breaks: whole quantities, in the order given
+    std::optional<std::string> batchPath;  // --batch: a file, or "-" for standard input
+    Encoding encoding = Encoding::utf8;
+    std::optional<std::string> outputPath;
 };
 
 struct CliParse {

@@ -54,20 +54,24 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+std::string roundTripText(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
 void appendJsonNumber(std::string& out, double value) {
-    if (std::isnan(value)) {
-        out += "\"NaN\"";
-    } else if (std::isinf(value)) {
-        out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-    } else {
-        std::array<char, 32> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        out.append(buffer.data(), result.ptr);
-    }
+    const bool finite = std::isfinite(value);
+    if (!finite) out += '"';
+    out += roundTripText(value);
+    if (!finite) out += '"';
 }
 
 std::string quoteToJson(std::string_view title, std::string_view report,
-                        const QuoteFigures& figures, const QuoteForm& form) {
+                        const QuoteFigures& figures, const QuoteForm& form,
+                        std::string_view extraMembers) {
     std::string out = "{\"title\":";
     appendJsonString(out, title);
     out += ",\"report\":";
@@ -90,7 +94,9 @@ std::string quoteToJson(std::string_view title, std::string_view report,
     }
     out += "\"style\":";
     appendJsonString(out, form.styleText());
-    out += "}}";
+    out += '}';
+    out += extraMembers;
+    out += '}';
     return out;
 }
 

@@ -13,13 +13,17 @@ namespace bagquote {
 // output always parses.
 void appendJsonString(std::string& out, std::string_view text);
 
-// The shortest text that reads back to the same double; infinities and NaN, which JSON has no
-// number for, as the strings "Infinity", "-Infinity" and "NaN".
+// The shortest text that reads back to the same double, or "Infinity", "-Infinity", "NaN".
+std::string roundTripText(double value);
+
+// roundTripText as a JSON value: infinities and NaN, which JSON has no number for, as strings.
 void appendJsonNumber(std::string& out, double value);
 
 // One quote as a JSON object: title, report (CR LF kept), unitPriceText, the 25 figures by name,
-// and the field texts after the run.
+// and the field texts after the run. `extraMembers`, if given, goes before the closing brace
+// and starts with a comma.
 std::string quoteToJson(std::string_view title, std::string_view report,
-                        const QuoteFigures& figures, const QuoteForm& form);
+                        const QuoteFigures& figures, const QuoteForm& form,
+                        std::string_view extraMembers = {});
 
 }  // namespace bagquote

@@ -144,17 +144,16 @@ TEST_P(CliUsageErrorTest, ExplainsAndExitsWithTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliUsageErrorTest,
-    testing::Values(
-        UsageErrorCase{{"--colour", "3"}, "unknown option: --colour"},
-        UsageErrorCase{{"--quantity"}, "option --quantity needs a value"},
-        UsageErrorCase{{"--json", "--style"}, "option --style needs a value"},
-        UsageErrorCase{{"--fabric", "silk"},
-                       "invalid value for --fabric: \"silk\" (use plain, laminated or none)"},
-        UsageErrorCase{{"--fabric="},
-                       "invalid value for --fabric: \"\" (use plain, laminated or none)"},
-        UsageErrorCase{{"--invoice=yes"}, "option --invoice takes no value"},
-        UsageErrorCase{{"2000"}, "unexpected argument: 2000"},
-        UsageErrorCase{{"-q"}, "unknown option: -q"}));
+    testing::Values(UsageErrorCase{{"--colour", "3"}, "unknown option: --colour"},
+                    UsageErrorCase{{"--quantity"}, "option --quantity needs a value"},
+                    UsageErrorCase{{"--json", "--style"}, "option --style needs a value"},
+                    UsageErrorCase{{"--fabric", "silk"},
+                                   "invalid fabric \"silk\" (use plain, laminated or none)"},
+                    UsageErrorCase{{"--fabric="},
+                                   "invalid fabric \"\" (use plain, laminated or none)"},
+                    UsageErrorCase{{"--invoice=yes"}, "option --invoice takes no value"},
+                    UsageErrorCase{{"2000"}, "unexpected argument: 2000"},
+                    UsageErrorCase{{"-q"}, "unknown option: -q"}));
 
 TEST(CliTest, HelpPrintsTheUsageAndExitsWithZero) {
     for (const std::string_view help : {"--help", "-h"}) {

@@ -1,0 +1,101 @@
+#include "cli/csv_reader.h"
+
+#include <string_view>
+
+namespace bagquote {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+constexpr int kEnd = -1;
+
+}  // namespace
+
+CsvReader::CsvReader(std::istream& input) : input_(input), buffer_(kBufferSize) {}
+
+int CsvReader::peekByte() {
+    if (position_ == filled_) {
+        input_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        filled_ = static_cast<std::size_t>(input_.gcount());
+        position_ = 0;
+        if (filled_ == 0) return kEnd;
+    }
+    return static_cast<unsigned char>(buffer_[position_]);
+}
+
+int CsvReader::takeByte() {
+    const int byte = peekByte();
+    if (byte != kEnd) ++position_;
+    return byte;
+}
+
+void CsvReader::skipUtf8ByteOrderMark() {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    peekByte();  // fills the buffer, all of it unless the input is shorter
+    if (std::string_view(buffer_.data() + position_, filled_ - position_).starts_with(kMark)) {
+        position_ += kMark.size();
+    }
+}
+
+bool CsvReader::next(CsvRecord& record) {
+    record.fields.clear();
+    record.error.clear();
+
+    // Skip empty lines, counting them.
+    for (int byte = peekByte(); byte == '\r' || byte == '\n'; byte = peekByte()) {
+        takeByte();
+        if (byte == '\r' && peekByte() == '\n') takeByte();
+        ++line_;
+    }
+    if (peekByte() == kEnd) return false;
+    record.line = line_;
+
+    std::string field;
+    bool quoted = false;      // inside a quoted field
+    bool afterQuote = false;  // a quoted field has been closed
+    for (;;) {
+        const int byte = takeByte();
+        if (byte == kEnd) {
+            if (quoted) record.error = "a quoted field is not closed";
+            break;
+        }
+        const char c = static_cast<char>(byte);
+        if (quoted) {
+            if (c == '"') {
+                if (peekByte() == '"') {
+                    takeByte();
+                    field += '"';
+                } else {
+                    quoted = false;
+                    afterQuote = true;
+                }
+            } else {
+                if (c == '\n' || (c == '\r' && peekByte() != '\n')) ++line_;
+                field += c;
+            }
+            continue;
+        }
+        if (c == ',') {
+            record.fields.push_back(std::move(field));
+            field.clear();
+            afterQuote = false;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && peekByte() == '\n') takeByte();
+            ++line_;
+            break;
+        }
+        if (c == '"' && field.empty() && !afterQuote) {
+            quoted = true;
+            continue;
+        }
+        if (afterQuote && record.error.empty()) {
+            record.error = "text after the closing quote of a field";
+        }
+        field += c;
+    }
+    record.fields.push_back(std::move(field));
+    return true;
+}
+
+}  // namespace bagquote

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace bagquote {
+
+// One record of a CSV file, its fields still in the file's encoding.
+struct CsvRecord {
+    std::vector<std::string> fields;
+    std::size_t line = 0;  // the physical line the record starts on, from 1
+    std::string error;     // why the record is malformed; empty when it is not
+};
+
+// Reads CSV as RFC 4180 has it, a record at a time from a stream, in constant memory: fields in
+// double quotes may hold commas, doubled quotes and line breaks; records end at CR LF, LF or CR.
+// Empty lines are skipped. A quote left open runs to the end of the input and is an error of its
+// record, as is anything but a comma or a line break after a closing quote.
+class CsvReader {
+public:
+    explicit CsvReader(std::istream& input);
+
+    // Skips a UTF-8 byte-order mark at the very start of the input, if there is one.
+    void skipUtf8ByteOrderMark();
+    // The next record, or false at the end of the input.
+    bool next(CsvRecord& record);
+
+private:
+    int peekByte();
+    int takeByte();
+
+    std::istream& input_;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+    std::size_t line_ = 1;
+};
+
+}  // namespace bagquote
