@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/decimal_digits.h"
+#include "engine/powers_of_ten.h"
 
 namespace bagquote {
 namespace {
@@ -47,12 +48,8 @@ SignificantDigits roundToThirteenDigits(double positive) {
 
 // 10^exponent rounded to the nearest double, as the decimal literal "1e<exponent>" would be.
 double decimalPowerOfTen(int exponent) {
-    // Powers up to 10^22 are exact doubles; the price uses 10^2.
-    constexpr std::array<double, 23> kExactPowers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (exponent >= 0 && exponent < static_cast<int>(kExactPowers.size())) {
-        return kExactPowers[static_cast<std::size_t>(exponent)];
+    if (exponent >= 0 && exponent < static_cast<int>(kExactPowersOfTen.size())) {
+        return kExactPowersOfTen[static_cast<std::size_t>(exponent)];
     }
     const std::string literal = "1e" + std::to_string(exponent);
     double power = 0;

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/conversions.h"
+#include "engine/powers_of_ten.h"
 #include "engine/utf8.h"
 
 namespace bagquote {
@@ -113,11 +114,8 @@ bool isHugeRatherThanTiny(std::string_view number, std::size_t exponentLetter) {
 
 // Most field texts are short decimals: a mantissa below 2^53 and a power of ten up to 10^22
 // are exact doubles, and one division of them is correctly rounded. Takes a number without an
-// exponent; its sign has been read already.
+// exponent; the sign in front of it is passed as `negative`.
 std::optional<double> readShortDecimal(std::string_view number, bool negative) {
-    constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::size_t kMaxDigits = 15;  // 10^15 < 2^53
     std::uint64_t mantissa = 0;
     std::size_t digits = 0;
@@ -132,7 +130,7 @@ std::optional<double> readShortDecimal(std::string_view number, bool negative) {
             if (point) ++decimals;
         }
     }
-    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    const double magnitude = static_cast<double>(mantissa) / kExactPowersOfTen[decimals];
     return negative ? -magnitude : magnitude;
 }
 
