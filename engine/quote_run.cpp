@@ -27,7 +27,7 @@ double sumOfPricedFigures(const QuoteFigures& f) {
 
 }  // namespace
 
-QuoteFigures computeQuote(QuoteForm& form) {
+QuoteFigures computeBaseFigures(const QuoteForm& form) {
     QuoteFigures figures;
     computeCutPieces(form, figures);
     computeFabricCosts(form, figures);
@@ -39,7 +39,12 @@ QuoteFigures computeQuote(QuoteForm& form) {
     computePrintCost(form, figures);
     computeSmallRunCharges(form, figures);
     applySidePrintAdjustment(form, figures);
-    // No stage before this one writes a field; the rules below may.
+    return figures;
+}
+
+QuoteFigures computeQuote(QuoteForm& form) {
+    // No stage before the style rules writes a field; the rules and the laminated pricing may.
+    QuoteFigures figures = computeBaseFigures(form);
     applyStyleRules(form, figures);
     if (pricesLaminatedFabric(form)) applyLaminatedPricing(form, figures);
     if (form.isChecked(Choice::invoice)) figures.invoiceRate = kInvoiceRate;

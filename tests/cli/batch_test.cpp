@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/batch_quote.h"
-#include "cli/run_cli.h"
+#include "cli_runner.h"
 
 namespace bagquote {
 namespace {
@@ -81,10 +81,9 @@ TEST(BatchTest, RowsMatchTheSingleQuoteWithTheSameOptions) {
          "--colors-fb", "0",          "--colors-side", "2",  "--style",       "围裙",
          "--fabric",    "none",       "--json"}};
     for (std::size_t i = 0; i < singles.size(); ++i) {
-        std::ostringstream out;
-        std::ostringstream err;
-        ASSERT_EQ(runCli(singles[i], out, err), 0);
-        EXPECT_EQ(lines[i] + "\n", out.str());
+        const testing_support::CliRun single = testing_support::runCliCapturing(singles[i]);
+        ASSERT_EQ(single.exitCode, 0);
+        EXPECT_EQ(lines[i] + "\n", single.out);
     }
 }
 
@@ -239,11 +238,9 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
     int run(std::vector<std::string_view> arguments) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int exitCode = runCli(arguments, out, err);
-        EXPECT_EQ(out.str(), "");
-        return exitCode;
+        const testing_support::CliRun result = testing_support::runCliCapturing(arguments);
+        EXPECT_EQ(result.out, "");
+        return result.exitCode;
     }
     std::size_t filesInDirectory() const {
         return static_cast<std::size_t>(

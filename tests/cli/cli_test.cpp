@@ -7,35 +7,28 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.h"
+#include "cli_runner.h"
 #include "engine/memory_form.h"
 #include "engine/quote_run.h"
 
 namespace bagquote {
 namespace {
 
-struct CliResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using testing_support::CliRun;
 
-CliResult run(std::vector<std::string_view> arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = runCli(arguments, out, err);
-    return {exitCode, out.str(), err.str()};
+CliRun run(const std::vector<std::string_view>& arguments) {
+    return testing_support::runCliCapturing(arguments);
 }
 
 nlohmann::json runJson(std::vector<std::string_view> arguments) {
     arguments.push_back("--json");
-    const CliResult result = run(arguments);
+    const CliRun result = run(arguments);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return nlohmann::json::parse(result.out);
 }
 
 TEST(CliTest, PrintsTitleEmptyLineAndReportWithLineFeeds) {
-    const CliResult result = run({});
+    const CliRun result = run({});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.err.empty());
     EXPECT_TRUE(result.out.starts_with(
@@ -134,7 +127,7 @@ void PrintTo(const UsageErrorCase& c, std::ostream* os) {
 class CliUsageErrorTest : public testing::TestWithParam<UsageErrorCase> {};
 
 TEST_P(CliUsageErrorTest, ExplainsAndExitsWithTwo) {
-    const CliResult result = run(GetParam().arguments);
+    const CliRun result = run(GetParam().arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.empty());
     const std::string firstLine = result.err.substr(0, result.err.find('\n'));
@@ -157,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliTest, HelpPrintsTheUsageAndExitsWithZero) {
     for (const std::string_view help : {"--help", "-h"}) {
-        const CliResult result = run({"--quantity", "5", help});
+        const CliRun result = run({"--quantity", "5", help});
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_TRUE(result.out.starts_with("Usage: bagquote-cli"));
         EXPECT_NE(result.out.find("--cloth-price T"), std::string::npos);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/price_breaks.h"
-#include "cli/run_cli.h"
+#include "cli_runner.h"
 
 namespace bagquote {
 namespace {
@@ -40,17 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TotalCase{"1.234567890123e+020", 1, "123456789012300000000.00"},
                     TotalCase{"1.#INF", 10, "1.#INF"}, TotalCase{"-1.#IND", 10, "-1.#IND"}));
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using testing_support::CliRun;
 
-CliRun run(std::vector<std::string_view> arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = runCli(arguments, out, err);
-    return {exitCode, out.str(), err.str()};
+CliRun run(const std::vector<std::string_view>& arguments) {
+    return testing_support::runCliCapturing(arguments);
 }
 
 TEST(PriceBreakTest, PrintsAnAlignedTableWithChineseHeadings) {

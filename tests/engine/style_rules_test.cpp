@@ -4,10 +4,8 @@
 
 #include <string>
 
-#include "engine/base_costs.h"
 #include "engine/conversions.h"
-#include "engine/cut_specification.h"
-#include "engine/printing_tiers.h"
+#include "engine/quote_run.h"
 #include "engine/style_rules.h"
 #include "form_fixture.h"
 
@@ -15,22 +13,6 @@ namespace bagquote {
 namespace {
 
 using testing_support::exampleOrder;
-
-// Every figure as the stages before the style rules leave it.
-QuoteFigures figuresBeforeStyleRules(const QuoteForm& form) {
-    QuoteFigures figures;
-    computeCutPieces(form, figures);
-    computeFabricCosts(form, figures);
-    computeFixedCharges(figures);
-    computeRolls(form, figures);
-    computeStrapAndTapeCosts(form, figures);
-    computeWalletClothArea(form, figures);
-    computeWidthCharge(form, figures);
-    computePrintCost(form, figures);
-    computeSmallRunCharges(form, figures);
-    applySidePrintAdjustment(form, figures);
-    return figures;
-}
 
 bool sameFigures(const QuoteFigures& a, const QuoteFigures& b) {
     for (const FigureEntry& entry : kFigureTable) {
@@ -44,7 +26,7 @@ protected:
     // The example order (width 40, height 30, side 10, 2000 pieces) in the given style.
     void runRules(std::string_view style) {
         form_ = exampleOrder(style);
-        before_ = figuresBeforeStyleRules(form_);
+        before_ = computeBaseFigures(form_);
         after_ = before_;
         applyStyleRules(form_, after_);
     }
@@ -95,7 +77,7 @@ TEST_P(FlatBagStyleTest, PricesBySideColoursWithRatesThatChangeAt5000) {
     form_.setText(TextField::quantity, c.quantity);
     form_.setText(TextField::printColorsFB, "3");
     form_.setText(TextField::printColorsSide, "2");
-    after_ = figuresBeforeStyleRules(form_);
+    after_ = computeBaseFigures(form_);
     applyStyleRules(form_, after_);
     EXPECT_EQ(after_.printCost, c.printCost);
     EXPECT_EQ(after_.widthCharge, c.widthCharge);
@@ -133,7 +115,7 @@ TEST_F(StyleRulesTest, FoldingWalletDoublesPrintingAndScalesTheWidthCharge) {
     form_ = exampleOrder(kStyleFoldingWallet);
     form_.setText(TextField::quantity, "500");
     form_.setText(TextField::printColorsFB, "2");
-    after_ = figuresBeforeStyleRules(form_);
+    after_ = computeBaseFigures(form_);
     EXPECT_EQ(after_.printCost, 0.48);
     applyStyleRules(form_, after_);
     EXPECT_EQ(after_.printCost, 0.96);
