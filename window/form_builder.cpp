@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include "window/number_field.h"
 #include "window/preset_radio_button.h"
 #include "window/qt_text.h"
+#include "window/style_list.h"
 
 namespace bagquote {
 namespace {
@@ -32,14 +32,12 @@ const LinkRow& linkNamed(std::string_view name) {
 }
 
 QComboBox* makeStyleList() {
-    auto* list = new QComboBox;
-    list->setEditable(false);
+    auto* list = new StyleList;
     for (std::size_t index = 0; index < kBagStylesInListOrder.size(); ++index) {
         list->addItem(toQString(kBagStylesInListOrder.at(index)), kStyleItemValues.at(index));
     }
     list->setCurrentIndex(0);
     list->setMaxVisibleItems(static_cast<int>(kBagStylesInListOrder.size()));
-    list->setCursor(Qt::PointingHandCursor);
     return list;
 }
 

@@ -1,5 +1,6 @@
 // The window as it starts: values, focus, looks that can go wrong, and how it ends.
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -158,6 +159,18 @@ private slots:
             QCOMPARE(metrics.horizontalAdvance(QLatin1Char('1')),
                      metrics.horizontalAdvance(QLatin1Char('8')));
         }
+    }
+
+    void styleListOpensBelowTheBoxTo160PixelsDeep() {
+        auto* styles = ui_->control<QComboBox>("组合框");
+        styles->showPopup();
+        QWidget* opened = styles->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        const QPoint boxTop = styles->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(opened->geometry().top(), boxTop.y() + styles->height());
+        QCOMPARE(opened->geometry().bottom() + 1, boxTop.y() + 160);
+        QCOMPARE(styles->view()->visualRect(styles->model()->index(0, 0)).height(), 17);
+        styles->hidePopup();
     }
 
     void pictureIsDrawnAtNaturalSizeAndCutByItsBox() {
