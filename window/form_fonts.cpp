@@ -49,11 +49,11 @@ void installFaceSubstitutes() {
     }
 }
 
-QFont formFont(const FontSpec& spec) {
-    const std::string_view face = spec.face.empty() ? kDefaultFaceName : spec.face;
+QFont formFont(const FontLook& look) {
+    const std::string_view face = look.face.empty() ? kDefaultFaceName : look.face;
     QFont font(toQString(face));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
+    font.setPixelSize(look.pixelSize);
+    font.setBold(look.bold);
     if (face == "@DotumChe") {
         font.setFixedPitch(true);
         font.setStyleHint(QFont::TypeWriter);

@@ -11,6 +11,6 @@ namespace bagquote {
 void installFaceSubstitutes();
 
 // The font a control of the form is drawn with.
-QFont formFont(const FontSpec& spec);
+QFont formFont(const FontLook& look);
 
 }  // namespace bagquote

@@ -16,10 +16,10 @@ constexpr Qt::Alignment kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeftTop = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 
-constexpr FontSpec kCaptionFont{kDefaultFace, 16, false};
-constexpr FontSpec kFieldFont{kFieldFace, 16, true};
-constexpr FontSpec kNotesFont{"幼圆", 16, false};
-constexpr FontSpec kNoFont{};
+constexpr FontLook kCaptionFont{kDefaultFace, 16, false};
+constexpr FontLook kFieldFont{kFieldFace, 16, true};
+constexpr FontLook kNotesFont{"幼圆", 16, false};
+constexpr FontLook kNoFont{};
 
 constexpr std::string_view kUsageText =
     "       使 用 方 法\r\n"
@@ -46,10 +46,10 @@ constexpr std::string_view kUpdateNoteText =
 constexpr std::array kControls{
 //  kind         name            parent     client geometry            text                          font                          colour  alignment    wrap   visible
     ControlRow{groupBox,    "分组框3",    "",        QRect{15, 12, 443, 92},    "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
-    ControlRow{label,       "标签1",      "",        QRect{35, 28, 407, 48},    "澄岚无纺布袋自动报价器",     FontSpec{"黑体", 35, true},   kBlack, kLeftMiddle, false, true},
-    ControlRow{label,       "标签2",      "",        QRect{294, 77, 146, 16},   "2013-V6.5版--8月08日更新",   FontSpec{"文鼎CS长美黑", 12}, kBlack, kLeftMiddle, false, true},
-    ControlRow{label,       "标签9",      "分组框3", QRect{45, 76, 64, 16},     "公司网站：",                 FontSpec{kDefaultFace, 14},   kBlack, kLeftMiddle, false, true},
-    ControlRow{hyperlink,   "超级链接框3", "分组框3", QRect{111, 76, 160, 16},   "",                           FontSpec{kDefaultFace, 14},   kBlack, kCentred,    false, true},
+    ControlRow{label,       "标签1",      "",        QRect{35, 28, 407, 48},    "澄岚无纺布袋自动报价器",     FontLook{"黑体", 35, true},   kBlack, kLeftMiddle, false, true},
+    ControlRow{label,       "标签2",      "",        QRect{294, 77, 146, 16},   "2013-V6.5版--8月08日更新",   FontLook{"文鼎CS长美黑", 12}, kBlack, kLeftMiddle, false, true},
+    ControlRow{label,       "标签9",      "分组框3", QRect{45, 76, 64, 16},     "公司网站：",                 FontLook{kDefaultFace, 14},   kBlack, kLeftMiddle, false, true},
+    ControlRow{hyperlink,   "超级链接框3", "分组框3", QRect{111, 76, 160, 16},   "",                           FontLook{kDefaultFace, 14},   kBlack, kCentred,    false, true},
 
     ControlRow{groupBox,    "分组框5",    "",        QRect{16, 112, 234, 400},  "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
     ControlRow{radioButton, "普通布料",   "",        QRect{35, 119, 87, 30},    "普通布料",                   kCaptionFont,                 kBlack, kLeftMiddle, false, true},
@@ -70,25 +70,25 @@ constexpr std::array kControls{
     ControlRow{numberField, "正反面印刷", "",        QRect{146, 382, 70, 25},   "1",                          kFieldFont,                   kNavy,  kCentred,    false, true},
     ControlRow{label,       "标签21",     "",        QRect{65, 417, 69, 44},    "侧面颜色",                   kCaptionFont,                 kBlack, kLeftMiddle, false, true},
     ControlRow{numberField, "侧面印刷",   "",        QRect{146, 422, 70, 25},   "0",                          kFieldFont,                   kNavy,  kCentred,    false, true},
-    ControlRow{pushButton,  "点我报价",   "",        QRect{30, 463, 96, 40},    "点我报价",                   FontSpec{"文鼎CS大黑", 19},   kBlack, kCentred,    false, true},
-    ControlRow{pushButton,  "清除",       "",        QRect{134, 463, 46, 40},   "清除",                       FontSpec{"宋体", 14, true},   kBlack, kCentred,    false, true},
-    ControlRow{pushButton,  "按钮1",      "",        QRect{188, 463, 48, 40},   "退出",                       FontSpec{kDefaultFace, 14, true}, kBlack, kCentred, false, true},
+    ControlRow{pushButton,  "点我报价",   "",        QRect{30, 463, 96, 40},    "点我报价",                   FontLook{"文鼎CS大黑", 19},   kBlack, kCentred,    false, true},
+    ControlRow{pushButton,  "清除",       "",        QRect{134, 463, 46, 40},   "清除",                       FontLook{"宋体", 14, true},   kBlack, kCentred,    false, true},
+    ControlRow{pushButton,  "按钮1",      "",        QRect{188, 463, 48, 40},   "退出",                       FontLook{kDefaultFace, 14, true}, kBlack, kCentred, false, true},
 
     ControlRow{groupBox,    "分组框2",    "",        QRect{254, 112, 208, 136}, "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
     ControlRow{label,       "标签22",     "",        QRect{262, 124, 192, 122}, kUsageText,                   kNotesFont,                   kBlack, kLeftTop,    true,  true},
     ControlRow{groupBox,    "分组框1",    "",        QRect{254, 247, 208, 265}, "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
     ControlRow{label,       "标签8",      "",        QRect{262, 270, 192, 210}, kNotesText,                   kNotesFont,                   kBlack, kLeftTop,    true,  true},
     ControlRow{hyperlink,   "超级链接框2", "分组框1", QRect{264, 486, 72, 16},   kChatLinkNumber,              kCaptionFont,                 kBlack, kCentred,    false, true},
-    ControlRow{hyperlink,   "超级链接框1", "",        QRect{372, 482, 75, 23},   "淘宝直营店",                 FontSpec{kDefaultFace, 14},   kBlack, kCentred,    false, true},
+    ControlRow{hyperlink,   "超级链接框1", "",        QRect{372, 482, 75, 23},   "淘宝直营店",                 FontLook{kDefaultFace, 14},   kBlack, kCentred,    false, true},
 
     ControlRow{groupBox,    "分组框4",    "",        QRect{468, 11, 376, 501},  "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
     ControlRow{pictureBox,  "图片框1",    "",        QRect{475, 25, 360, 464},  "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
 
-    ControlRow{label,       "标签10",     "",        QRect{14, 520, 832, 40},   kUpdateNoteText,              FontSpec{kDefaultFace, 16, true}, kRed, kLeftTop,  true,  true},
-    ControlRow{hyperlink,   "超级链接框4", "",        QRect{353, 537, 312, 16},  "",                           FontSpec{kDefaultFace, 19},   kBlack, kCentred,    false, true},
+    ControlRow{label,       "标签10",     "",        QRect{14, 520, 832, 40},   kUpdateNoteText,              FontLook{kDefaultFace, 16, true}, kRed, kLeftTop,  true,  true},
+    ControlRow{hyperlink,   "超级链接框4", "",        QRect{353, 537, 312, 16},  "",                           FontLook{kDefaultFace, 19},   kBlack, kCentred,    false, true},
 
     ControlRow{numberField, "布价",       "",        QRect{565, -8, 70, 25},    "12",                         kFieldFont,                   kNavy,  kCentred,    false, false},
-    ControlRow{label,       "标签7",      "",        QRect{457, -16, 101, 44},  "布价(元/Kg)",                FontSpec{"方正中等线简体", 19}, kBlack, kLeftMiddle, false, false},
+    ControlRow{label,       "标签7",      "",        QRect{457, -16, 101, 44},  "布价(元/Kg)",                FontLook{"方正中等线简体", 19}, kBlack, kLeftMiddle, false, false},
     ControlRow{divider,     "分隔条3",    "",        QRect{232, 100, 0, 404},   "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
     ControlRow{divider,     "分隔条2",    "",        QRect{240, 100, 0, 484},   "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
 };

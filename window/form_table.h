@@ -26,7 +26,7 @@ enum class ControlKind {
 
 // A font as the form names it: face, character height in pixels and weight. An empty face is the
 // default face for simplified Chinese text.
-struct FontSpec {
+struct FontLook {
     std::string_view face;
     int pixelSize = 0;
     bool bold = false;
@@ -40,7 +40,7 @@ struct ControlRow {
     std::string_view parent;  // empty: the window itself
     QRect clientGeometry;
     std::string_view text;
-    FontSpec font;
+    FontLook font;
     QRgb textColour;
     Qt::Alignment alignment;
     bool wordWrap;
