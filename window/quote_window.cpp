@@ -1,6 +1,6 @@
 #include "window/quote_window.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
@@ -60,7 +60,8 @@ QuoteWindow::QuoteWindow(ReportSink& reportSink, LinkOpener& linkOpener, QWidget
         control<QWidget>("组合框"),     control<QWidget>("普通布料"), control<QWidget>("覆膜"),
         control<QWidget>("按钮1"),      control<QWidget>("选择框1"),
     };
-    navigator_ = new KeyboardNavigator(
+    // Owned by the window, like the controls it watches.
+    new KeyboardNavigator(
         focusOrder, {control<QAbstractButton>("普通布料"), control<QAbstractButton>("覆膜")}, this);
     for (qsizetype index = 1; index < focusOrder.size(); ++index) {
         setTabOrder(focusOrder.at(index - 1), focusOrder.at(index));

@@ -6,7 +6,6 @@
 
 namespace bagquote {
 
-class KeyboardNavigator;
 class LinkOpener;
 class ReportSink;
 class WindowQuoteForm;
@@ -20,9 +19,6 @@ public:
     QuoteWindow(ReportSink& reportSink, LinkOpener& linkOpener, QWidget* parent = nullptr);
     ~QuoteWindow() override;
 
-    // Outer size as tabled, centred on the screen; placed again once the frame is known.
-    void placeOnScreen();
-
 signals:
     // "退出" was clicked: the program ends at once.
     void exitRequested();
@@ -35,6 +31,9 @@ private:
     template <typename Control>
     Control* control(const char* name) const;
 
+    // 872 × 604 with frame and title bar, centred on the screen; placed again once the window
+    // manager has told the frame's size.
+    void placeOnScreen();
     void placeOnceFrameIsKnown();
     void connectHandlers();
     void runQuoteOnForm();
@@ -42,7 +41,6 @@ private:
 
     ReportSink& reportSink_;
     std::unique_ptr<WindowQuoteForm> form_;
-    KeyboardNavigator* navigator_ = nullptr;
     bool placedWithFrame_ = false;
 };
 
