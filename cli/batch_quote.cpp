@@ -91,10 +91,12 @@ int runBatch(std::istream& in, const CliRequest& request, std::ostream& out, std
 
     bool anyBadRow = false;
     CsvRecord record;
-    // Fills `rows` with the next chunk of good rows, naming the bad ones on the way.
+    // Fills `rows` with the next chunk of good rows, naming the bad ones on the way. Rows are
+    // made as they are needed, so a short file costs little.
     const auto readChunk = [&](std::vector<BatchRow>& rows) {
         std::size_t count = 0;
-        while (count < rows.size() && csv.next(record)) {
+        while (count < kRowsPerChunk && csv.next(record)) {
+            if (count == rows.size()) rows.emplace_back();
             if (auto error = prepareRow(record, header, request.form, converter, rows[count])) {
                 err << "bagquote-cli: line " << record.line << ": " << *error << '\n';
                 anyBadRow = true;
@@ -106,15 +108,14 @@ int runBatch(std::istream& in, const CliRequest& request, std::ostream& out, std
     };
     // Two threads quote a chunk, half each, while this one reads the next; the output keeps
     // the input order.
-    std::vector<BatchRow> current(kRowsPerChunk);
-    std::vector<BatchRow> next(kRowsPerChunk);
+    std::vector<BatchRow> current;
+    std::vector<BatchRow> next;
     for (std::size_t count = readChunk(current); count > 0;) {
+        const std::size_t half = count / 2;
         std::string firstHalf;
         std::string secondHalf;
-        std::thread first(
-            [&, half = count / 2] { firstHalf = formatRows(current, 0, half, request.json); });
-        std::thread second(
-            [&, half = count / 2] { secondHalf = formatRows(current, half, count, request.json); });
+        std::thread first([&] { firstHalf = formatRows(current, 0, half, request.json); });
+        std::thread second([&] { secondHalf = formatRows(current, half, count, request.json); });
         const std::size_t nextCount = readChunk(next);
         first.join();
         second.join();

@@ -1,0 +1,88 @@
+// A whole quote run on any field texts and states: no crash, the report always built, and the
+// only field writes those the style and fabric rules make.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/bag_styles.h"
+#include "engine/memory_form.h"
+#include "engine/quote_run.h"
+#include "fuzz_check.h"
+#include "report/quote_report.h"
+
+namespace {
+
+using namespace bagquote;
+
+class KeepingSink final : public ReportSink {
+public:
+    void show(std::string_view shownTitle, std::string_view shownText) override {
+        ++shown;
+        title = shownTitle;
+        text = shownText;
+    }
+    int shown = 0;
+    std::string title;
+    std::string text;
+};
+
+bool writesNoSides(std::string_view style) {
+    return style == kStyleHandlesNoSides || style == kStyleFlour || style == kStyleApron;
+}
+
+}  // namespace
+
+// Input: one byte of states (plain, laminated, invoice), one byte choosing a listed style (or,
+// from 7 on, the last text as the style), then the field texts separated by 0x1F.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    MemoryForm form;
+    form.setChecked(Choice::plainFabric, (data[0] & 1) != 0);
+    form.setChecked(Choice::laminated, (data[0] & 2) != 0);
+    form.setChecked(Choice::invoice, (data[0] & 4) != 0);
+    const std::size_t styleChoice = data[1];
+    if (styleChoice < kBagStylesInListOrder.size())
+        form.setStyleText(kBagStylesInListOrder[styleChoice]);
+
+    std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
+    std::size_t index = 0;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\x1f'), rest.size());
+        const std::string_view text = rest.substr(0, end);
+        if (index < kAllTextFields.size()) {
+            form.setText(kAllTextFields[index], text);
+        } else if (styleChoice >= kBagStylesInListOrder.size()) {
+            form.setStyleText(text);
+        }
+        ++index;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    const MemoryForm before = form;
+
+    KeepingSink sink;
+    SinkReporter reporter(sink);
+    const QuoteFigures figures = runQuote(form, reporter);
+
+    FUZZ_CHECK(sink.shown == 1);
+    FUZZ_CHECK(sink.title == kQuoteReportTitle);
+    FUZZ_CHECK(sink.text == buildQuoteReportText(form, figures));
+    FUZZ_CHECK(sink.text.starts_with("                     单  价  为：" + figures.unitPriceText));
+
+    const std::string style = form.styleText();
+    FUZZ_CHECK(style == before.styleText());
+    const bool laminated =
+        !form.isChecked(Choice::plainFabric) && form.isChecked(Choice::laminated);
+    for (const TextField field : kAllTextFields) {
+        const std::string after = form.text(field);
+        if (after == before.text(field)) continue;
+        const bool allowed =
+            (field == TextField::side && after == "0" && writesNoSides(style)) ||
+            (field == TextField::printColorsFB && after == "4" && style == kStyleFlour) ||
+            (field == TextField::clothPrice && after == "11.1" && laminated);
+        FUZZ_CHECK(allowed);
+    }
+    return 0;
+}
