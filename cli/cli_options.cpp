@@ -65,6 +65,8 @@ bool applyFlag(std::string_view name, CliRequest& request) {
         request.json = true;
     } else if (name == "help") {
         request.help = true;
+    } else if (name == "version") {
+        request.version = true;
     } else {
         return false;
     }
@@ -173,6 +175,7 @@ Every field option takes its text verbatim, as if typed into the window's field.
                     without a byte-order mark) or gbk; JSON is always UTF-8
   --output FILE     write to FILE, replacing it only once everything is written
   -h, --help        print this help
+  --version         print the version
 
 Exit codes: 0 done; 1 some batch rows were bad and skipped (each named on stderr); 2 usage.
 

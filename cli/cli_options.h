@@ -17,6 +17,7 @@ struct CliRequest {
     MemoryForm form;  // the options' texts on the window's initial form
     bool json = false;
     bool help = false;
+    bool version = false;
     std::vector<std::uint64_t> breaks;     // --breaks: whole quantities, in the order given
     std::optional<std::string> batchPath;  // --batch: a file, or "-" for standard input
     Encoding encoding = Encoding::utf8;

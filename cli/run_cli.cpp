@@ -130,6 +130,10 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
         out << cliUsage();
         return 0;
     }
+    if (request.version) {
+        out << "bagquote-cli " << BAGQUOTE_VERSION << '\n';
+        return 0;
+    }
     if (request.outputPath) return runIntoFile(request, *request.outputPath, err);
     return runRequest(request, out, err);
 }

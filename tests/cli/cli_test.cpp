@@ -158,5 +158,13 @@ TEST(CliTest, HelpPrintsTheUsageAndExitsWithZero) {
     }
 }
 
+TEST(CliTest, VersionPrintsTheProjectVersion) {
+    const CliRun result = run({"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.starts_with("bagquote-cli ")) << result.out;
+    EXPECT_TRUE(result.out.ends_with("\n"));
+    EXPECT_EQ(run({"--version=1"}).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace bagquote
