@@ -27,16 +27,13 @@ std::optional<std::string> readHeader(CsvReader& csv, TextConverter& converter,
                                       BatchHeader& header) {
     CsvRecord record;
     if (!csv.next(record)) return "the batch file is empty: it needs a header row";
-    if (!record.error.empty()) return "line 1: " + record.error;
+    const std::string line = "line " + std::to_string(record.line) + ": ";
+    if (!record.error.empty()) return line + record.error;
     for (const std::string& field : record.fields) {
         std::string name;
-        if (!converter.toUtf8(field, name)) return "line 1: a column name is not valid text";
+        if (!converter.toUtf8(field, name)) return line + "a column name is not valid text";
         const std::optional<FormSetting> setting = findFormSetting(name);
-        if (!setting) {
-            return "unknown column \"" + name +
-                   "\" (use quantity, width, height, side, gsm, cloth-price, colors-fb, "
-                   "colors-side, style, fabric, invoice)";
-        }
+        if (!setting) return "unknown column \"" + name + "\" (use " + formSettingNames() + ")";
         for (const std::string& earlier : header.names) {
             if (earlier == name) return "the column \"" + name + "\" appears twice";
         }

@@ -58,6 +58,15 @@ std::optional<FormSetting> findFormSetting(std::string_view name) {
     return std::nullopt;
 }
 
+std::string formSettingNames() {
+    std::string names;
+    for (const FormSetting& setting : kFormSettings) {
+        if (!names.empty()) names += ", ";
+        names += setting.name;
+    }
+    return names;
+}
+
 std::optional<std::string> applyFormSetting(const FormSetting& setting, std::string_view value,
                                             MemoryForm& form) {
     switch (setting.kind) {

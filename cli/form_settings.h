@@ -19,6 +19,9 @@ struct FormSetting {
 
 std::optional<FormSetting> findFormSetting(std::string_view name);
 
+// Every setting's name, separated by ", ", for messages.
+std::string formSettingNames();
+
 // Sets a form from a value; returns an error message when the value is not one the setting
 // accepts. Texts and styles take any value verbatim. A fabric is "plain", "laminated" or "none";
 // an invoice "yes", "no", "true", "false", "1", "0", "是" or "否".
