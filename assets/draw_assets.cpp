@@ -1,4 +1,6 @@
-// Draws the window's picture (a bag with its width, height and side gusset marked) and its icon.
+// Draws the window's picture (a bag with its width, height and side gusset marked) and the
+// program's icon. The picture comes at its natural size and at twice that for screens of double
+// density; the icon is one drawing on a 32-unit grid, rendered at every size of the hicolor theme.
 // Usage: bagquote_draw_assets OUTPUT_DIRECTORY   (scripts/draw-assets.sh runs it)
 
 #include <QDir>
@@ -8,7 +10,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSize>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,11 +54,18 @@ void drawLabel(QPainter& painter, const QRectF& box, const QString& text, int pi
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
-QImage drawPicture() {
-    QImage image(362, 474, QImage::Format_RGB32);
+constexpr QSize kPictureSize{362, 474};
+constexpr qreal kIconGrid = 32;
+constexpr std::array kIconSizes{BAGQUOTE_ICON_SIZES};  // from the build
+
+// Drawn in the picture's own pixels; scale 2 draws the same at double density, not enlarged.
+QImage drawPicture(int scale) {
+    QImage image(kPictureSize * scale, QImage::Format_RGB32);
     image.fill(kPaper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
 
     drawLabel(painter, QRectF(0, 10, 360, 30), QStringLiteral("无纺布袋尺寸示意"), 22, kInk, true);
     drawLabel(painter, QRectF(0, 40, 360, 20), QStringLiteral("（单位：厘米 cm）"), 14, kInk);
@@ -105,11 +116,13 @@ QImage drawPicture() {
     return image;
 }
 
-QImage drawIcon() {
-    QImage icon(32, 32, QImage::Format_ARGB32);
+QImage drawIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(size / kIconGrid, size / kIconGrid);
     painter.setPen(QPen(kFabricEdge, 2.5, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(10, 2, 12, 14), 0, 180 * 16);
@@ -129,8 +142,13 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
-    const bool saved =
-        drawPicture().save(output.filePath(QStringLiteral("bag_picture.jpg")), "JPG", 90) &&
-        drawIcon().save(output.filePath(QStringLiteral("window_icon.png")), "PNG");
+    bool saved =
+        drawPicture(1).save(output.filePath(QStringLiteral("bag_picture.jpg")), "JPG", 90) &&
+        drawPicture(2).save(output.filePath(QStringLiteral("bag_picture@2x.jpg")), "JPG", 90);
+    for (const int size : kIconSizes) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        const QString file = folder + QStringLiteral("/%1.png").arg(QLatin1String(BAGQUOTE_APP_ID));
+        saved = saved && output.mkpath(folder) && drawIcon(size).save(output.filePath(file), "PNG");
+    }
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Draws assets/bag_picture.jpg and assets/window_icon.png anew. Builds are fine without running
-# this: the drawn files are kept in the repository.
+# Draws anew the window's picture (assets/bag_picture.jpg and bag_picture@2x.jpg) and the program's
+# icon at every size of the hicolor theme (assets/icons/hicolor/*/apps/). Builds are fine without
+# running this: the drawn files are kept in the repository.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BAGQUOTE_BUILD_DIR:-build}

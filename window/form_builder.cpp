@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
@@ -13,6 +12,7 @@
 #include <cstddef>
 
 #include "engine/bag_styles.h"
+#include "window/accessible_form.h"
 #include "window/form_fonts.h"
 #include "window/form_label.h"
 #include "window/form_table.h"
@@ -21,6 +21,7 @@
 #include "window/preset_radio_button.h"
 #include "window/qt_text.h"
 #include "window/style_list.h"
+#include "window/window_art.h"
 
 namespace bagquote {
 namespace {
@@ -53,16 +54,16 @@ QWidget* makeNumberField(const ControlRow& row) {
     return field;
 }
 
-QWidget* makePicture() {
+QWidget* makePicture(qreal devicePixelRatio) {
     auto* picture = new QLabel;
     // Natural size from the top-left corner; what lies beyond the box is cut off.
-    picture->setPixmap(QPixmap(toQString(kPictureResource)));
+    picture->setPixmap(bagPicture(devicePixelRatio));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setScaledContents(false);
     return picture;
 }
 
-QWidget* makeControl(const ControlRow& row, LinkOpener& opener) {
+QWidget* makeControl(const ControlRow& row, LinkOpener& opener, qreal devicePixelRatio) {
     const QString text = toQString(row.text);
     switch (row.kind) {
         case ControlKind::groupBox: return new QGroupBox(text);
@@ -80,7 +81,7 @@ QWidget* makeControl(const ControlRow& row, LinkOpener& opener) {
             button->setDefault(true);  // the default-button frame
             return button;
         }
-        case ControlKind::pictureBox: return makePicture();
+        case ControlKind::pictureBox: return makePicture(devicePixelRatio);
         case ControlKind::divider: return new QWidget;
     }
     return new QWidget;
@@ -94,7 +95,7 @@ void buildFormControls(QWidget& window, LinkOpener& opener) {
     QList<QWidget*> groupBoxes;
     for (const ControlRow& row : formControls()) {
         QWidget* parent = row.parent.empty() ? &window : byName.value(toQString(row.parent));
-        QWidget* control = makeControl(row, opener);
+        QWidget* control = makeControl(row, opener, window.devicePixelRatioF());
         control->setParent(parent);
         control->setObjectName(toQString(row.name));
         QRect geometry = row.clientGeometry;
@@ -119,6 +120,7 @@ void buildFormControls(QWidget& window, LinkOpener& opener) {
     for (QWidget* box : groupBoxes) {
         box->lower();
     }
+    makeFormAccessible(window);
 }
 
 }  // namespace bagquote

@@ -63,14 +63,26 @@ struct LinkRow {
 };
 std::span<const LinkRow> formLinks();
 
+// What assistive technology announces for a control whose own text does not name it: the text of
+// the label that captions it, or else a name of its own; and a description where the name alone
+// does not tell enough.
+struct AccessibleNameRow {
+    std::string_view control;
+    std::string_view captionLabel;  // empty: the name below
+    std::string_view name;
+    std::string_view description;
+};
+std::span<const AccessibleNameRow> formAccessibleNames();
+
 // The item value of each style of the style list, in list order.
 inline constexpr std::array kStyleItemValues{0, 0, 0, 0, 0, 0, 0};
 
 // Frame and title bar included.
 inline constexpr QSize kWindowOuterSize{872, 604};
 
-// The picture box's JPEG and the window icon, embedded as resources.
+// The picture box's JPEG at its natural size, also drawn at double density.
+inline constexpr QSize kPictureSize{362, 474};
 inline constexpr std::string_view kPictureResource = ":/bagquote/bag_picture.jpg";
-inline constexpr std::string_view kWindowIconResource = ":/bagquote/window_icon.png";
+inline constexpr std::string_view kPictureResourceDoubleDensity = ":/bagquote/bag_picture@2x.jpg";
 
 }  // namespace bagquote

@@ -37,6 +37,10 @@ void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
+    open();
+}
+
+void HyperlinkLabel::open() {
     visited_ = opener_.open(target_);
     update();
 }

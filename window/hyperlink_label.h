@@ -26,6 +26,9 @@ public:
     bool isHovered() const { return hovered_; }
     QColor currentColour() const;
 
+    // Opens the target as a press of the left mouse button does.
+    void open();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

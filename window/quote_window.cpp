@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +15,7 @@
 #include "window/keyboard_navigator.h"
 #include "window/preset_radio_button.h"
 #include "window/qt_text.h"
+#include "window/window_art.h"
 #include "window/window_quote_form.h"
 
 namespace bagquote {
@@ -39,7 +39,7 @@ QuoteWindow::QuoteWindow(ReportSink& reportSink, LinkOpener& linkOpener, QWidget
                           Qt::CustomizeWindowHint),
       reportSink_(reportSink) {
     setWindowTitle(quoteWindowTitle());
-    setWindowIcon(QIcon(toQString(kWindowIconResource)));
+    setWindowIcon(programIcon());
     buildFormControls(*this, linkOpener);
 
     form_ = std::make_unique<WindowQuoteForm>(WindowQuoteForm::Controls{

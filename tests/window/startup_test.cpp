@@ -175,7 +175,7 @@ private slots:
 
     void pictureIsDrawnAtNaturalSizeAndCutByItsBox() {
         const auto* picture = ui_->control<QLabel>("图片框1");
-        QCOMPARE(picture->pixmap().size(), QSize(362, 474));
+        QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(362, 474));
         QVERIFY(!picture->hasScaledContents());
     }
 

@@ -1,0 +1,108 @@
+#include "window/accessible_form.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "window/form_label.h"
+#include "window/form_table.h"
+#include "window/hyperlink_label.h"
+#include "window/qt_text.h"
+
+namespace bagquote {
+namespace {
+
+// The form's labels are painted, not QLabels, so Qt's own interface would announce nothing.
+class FormLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit FormLabelAccessible(FormLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            QString shown = static_cast<const FormLabel*>(widget())->text();
+            return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A link: named by what it shows unless the table names it, described by where it leads, and
+// opened by the press action as by a click.
+class HyperlinkAccessible final : public QAccessibleWidget {
+public:
+    explicit HyperlinkAccessible(HyperlinkLabel* link)
+        : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return link()->shownText();
+        }
+        if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+            return link()->target();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State linkState = QAccessibleWidget::state();
+        linkState.linked = true;
+        linkState.traversed = link()->isVisited();
+        return linkState;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            link()->open();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    HyperlinkLabel* link() const { return static_cast<HyperlinkLabel*>(widget()); }
+};
+
+QAccessibleInterface* formAccessible(const QString& /*className*/, QObject* object) {
+    if (auto* label = qobject_cast<FormLabel*>(object)) {
+        return new FormLabelAccessible(label);
+    }
+    if (auto* link = qobject_cast<HyperlinkLabel*>(object)) {
+        return new HyperlinkAccessible(link);
+    }
+    return nullptr;
+}
+
+QString captionText(std::string_view labelName) {
+    const auto controls = formControls();
+    const auto label = std::find_if(controls.begin(), controls.end(),
+                                    [labelName](const auto& row) { return row.name == labelName; });
+    return label != controls.end() ? toQString(label->text) : QString();
+}
+
+}  // namespace
+
+void makeFormAccessible(QWidget& window) {
+    // Qt keeps a factory only once, however often a window installs it.
+    QAccessible::installFactory(&formAccessible);
+    for (const AccessibleNameRow& row : formAccessibleNames()) {
+        auto* control = window.findChild<QWidget*>(toQString(row.control));
+        if (control == nullptr) {
+            continue;
+        }
+        control->setAccessibleName(row.captionLabel.empty() ? toQString(row.name)
+                                                            : captionText(row.captionLabel));
+        if (!row.description.empty()) {
+            control->setAccessibleDescription(toQString(row.description));
+        }
+    }
+}
+
+}  // namespace bagquote
