@@ -1,9 +1,14 @@
 // bagquote: the quote window. Ends with exit code 0 from "退出" and from closing the window.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "window/desktop_link_opener.h"
 #include "window/message_box_report_sink.h"
@@ -11,18 +16,46 @@
 
 namespace {
 
-bool hasDesktopSession() {
+bool hasDesktopSession(int argc, char* argv[]) {
     const auto isSet = [](const char* name) {
         const char* value = std::getenv(name);
         return value != nullptr && *value != '\0';
     };
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+    const auto platformGiven = [&] {
+        return std::any_of(argv, argv + argc, [](const char* argument) {
+            return std::strcmp(argument, "-platform") == 0;
+        });
+    };
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM") ||
+           platformGiven();
+}
+
+// Answers --help and --version and refuses unknown options; Qt's own options (-platform,
+// -style, ...) are taken off the arguments by QApplication before this sees them.
+void readCommandLine(const QCoreApplication& application) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Price calculator for non-woven fabric bags: enter the order in the window and press "
+        "\"点我报价\" for the unit price and the fabric cutting specification.\n"
+        "For quotes in a terminal or from a script, use bagquote-cli."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(application);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!hasDesktopSession()) {
+    QCoreApplication::setApplicationName(QStringLiteral("bagquote"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BAGQUOTE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BAGQUOTE_APP_ID));
+    const bool desktop = hasDesktopSession(argc, argv);
+    // Without a desktop the window system cannot start, but --help and --version still answer.
+    const std::unique_ptr<QCoreApplication> application =
+        desktop ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+    readCommandLine(*application);
+    if (!desktop) {
         std::fputs(
             "bagquote: the quote window needs a desktop session (neither DISPLAY nor "
             "WAYLAND_DISPLAY is set).\n"
@@ -31,13 +64,12 @@ int main(int argc, char* argv[]) {
             stderr);
         return EXIT_FAILURE;
     }
-    QApplication application(argc, argv);
     bagquote::MessageBoxReportSink reportSink;
     bagquote::DesktopLinkOpener linkOpener;
     bagquote::QuoteWindow window(reportSink, linkOpener);
-    QObject::connect(&window, &bagquote::QuoteWindow::exitRequested, &application,
-                     &QApplication::quit);
+    QObject::connect(&window, &bagquote::QuoteWindow::exitRequested, application.get(),
+                     &QCoreApplication::quit);
     window.show();
-    application.exec();
+    QCoreApplication::exec();
     return EXIT_SUCCESS;
 }
