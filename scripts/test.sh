@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine and runs every test: the suites with warnings
 # as errors (the engine, report and command-line suites also under valgrind), the suites again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target for a bounded time, and
+# the Debian package: built, installed, run and removed again.
 #   scripts/test.sh [FUZZ_SECONDS_PER_TARGET]   (default 20; 0 skips fuzzing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,3 +23,6 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     echo "== fuzz each target for $fuzz_seconds s"
     scripts/fuzz.sh "$fuzz_seconds"
 fi
+
+echo "== Debian package: build, install, run the installed programs, remove"
+scripts/test-package.sh "${BAGQUOTE_BUILD_DIR:-build}"

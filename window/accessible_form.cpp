@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 
@@ -97,8 +99,16 @@ void makeFormAccessible(QWidget& window) {
         if (control == nullptr) {
             continue;
         }
-        control->setAccessibleName(row.captionLabel.empty() ? toQString(row.name)
-                                                            : captionText(row.captionLabel));
+        const QString name =
+            row.captionLabel.empty() ? toQString(row.name) : captionText(row.captionLabel);
+        control->setAccessibleName(name);
+        // On Linux Qt announces a combo box by its current item and takes its name from a label
+        // that has it as buddy; that label is never shown.
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            auto* caption = new QLabel(name, list->parentWidget());
+            caption->setBuddy(list);
+            caption->hide();
+        }
         if (!row.description.empty()) {
             control->setAccessibleDescription(toQString(row.description));
         }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured build, installs it as a user would, runs both
+# installed programs and removes the package again.
+#   scripts/test-package.sh [BUILD_DIR]   (default $BAGQUOTE_BUILD_DIR or build; needs root or sudo)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${1:-${BAGQUOTE_BUILD_DIR:-build}}
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+rm -f "$build_dir"/bagquote_*.deb
+(cd "$build_dir" && cpack -G DEB >/dev/null)
+package=$(ls "$build_dir"/bagquote_"$version"_*.deb)
+echo "built $package"
+dpkg-deb --field "$package" Depends
+
+fail() {
+    echo "test-package: $*" >&2
+    exit 1
+}
+
+remove_package() {
+    if dpkg-query -W -f='${Status}' bagquote 2>/dev/null | grep -q 'install ok installed'; then
+        $sudo apt-get remove -y -qq bagquote >/dev/null
+    fi
+}
+# A package left by an earlier run would hide this one: apt keeps an installed equal version.
+remove_package
+trap remove_package EXIT
+$sudo apt-get install -y -qq --no-install-recommends "$(realpath "$package")" >/dev/null
+
+[ "$(/usr/bin/bagquote-cli --version)" = "bagquote-cli $version" ] \
+    || fail "installed bagquote-cli --version is not 'bagquote-cli $version'"
+/usr/bin/bagquote-cli --quantity 5000 --fabric laminated | grep -q '单  价  为：' \
+    || fail "installed bagquote-cli printed no unit price"
+[ "$(QT_QPA_PLATFORM=offscreen /usr/bin/bagquote --version)" = "bagquote $version" ] \
+    || fail "installed bagquote --version is not 'bagquote $version'"
+
+# The window runs until it is closed: still running after 5 s (timeout's 124) means it started.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/bagquote || status=$?
+[ "$status" -eq 124 ] || fail "installed bagquote ended with $status instead of running"
+
+for file in /usr/share/applications/io.github.bagquote.Bagquote.desktop \
+            /usr/share/metainfo/io.github.bagquote.Bagquote.metainfo.xml \
+            /usr/share/icons/hicolor/256x256/apps/io.github.bagquote.Bagquote.png \
+            /usr/share/man/man1/bagquote.1.gz /usr/share/man/man1/bagquote-cli.1.gz; do
+    [ -f "$file" ] || fail "the package did not install $file"
+done
+
+remove_package
+trap - EXIT
+[ ! -e /usr/bin/bagquote ] || fail "removing the package left /usr/bin/bagquote"
+echo "package installed, ran and was removed"
