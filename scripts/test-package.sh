@@ -33,8 +33,8 @@ $sudo apt-get install -y -qq --no-install-recommends "$(realpath "$package")" >/
 
 [ "$(/usr/bin/bagquote-cli --version)" = "bagquote-cli $version" ] \
     || fail "installed bagquote-cli --version is not 'bagquote-cli $version'"
-/usr/bin/bagquote-cli --quantity 5000 --fabric laminated | grep -q '单  价  为：' \
-    || fail "installed bagquote-cli printed no unit price"
+quote=$(/usr/bin/bagquote-cli --quantity 5000 --fabric laminated)
+grep -q '单  价  为：' <<<"$quote" || fail "installed bagquote-cli printed no unit price"
 [ "$(QT_QPA_PLATFORM=offscreen /usr/bin/bagquote --version)" = "bagquote $version" ] \
     || fail "installed bagquote --version is not 'bagquote $version'"
 
