@@ -36,7 +36,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A display of its own, without a window manager: only the measured program maps windows there.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -53,7 +53,8 @@ commands=("$build_dir/app/bagquote" "$build_dir/bench/bare_qt_window" "$(command
 for round in $(seq 0 "$runs"); do
     for index in "${!names[@]}"; do
         result=$("${run_env[@]}" "$build_dir/bench/map_timer" -- "${commands[$index]}" \
-                 2>/dev/null | tail -n 1)
+                 2>"$work/stderr" | tail -n 1) ||
+            { echo "${names[$index]} mapped no window:" >&2; cat "$work/stderr" >&2; exit 1; }
         # Round 0 warms the file cache and the font cache; it is not counted.
         [ "$round" -eq 0 ] || echo "${names[$index]} $result" >> "$work/results"
     done

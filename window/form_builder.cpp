@@ -90,7 +90,6 @@ QWidget* makeControl(const ControlRow& row, LinkOpener& opener, qreal devicePixe
 }  // namespace
 
 void buildFormControls(QWidget& window, LinkOpener& opener) {
-    installFaceSubstitutes();
     QHash<QString, QWidget*> byName;
     QList<QWidget*> groupBoxes;
     for (const ControlRow& row : formControls()) {

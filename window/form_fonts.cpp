@@ -36,22 +36,28 @@ constexpr std::array kFaceSubstitutes{
     FaceSubstitutes{"@DotumChe", {"Noto Sans Mono CJK SC", "DejaVu Sans Mono", "Liberation Mono"}},
 };
 
-}  // namespace
-
-void installFaceSubstitutes() {
+const FaceSubstitutes& substitutesOf(std::string_view face) {
     for (const FaceSubstitutes& row : kFaceSubstitutes) {
-        QStringList substitutes;
-        for (std::string_view name : row.substitutes) {
-            substitutes.append(toQString(name));
+        if (row.face == face) {
+            return row;
         }
-        // insertSubstitutions skips names already listed, so repeating this changes nothing.
-        QFont::insertSubstitutions(toQString(row.face), substitutes);
     }
+    return kFaceSubstitutes.front();
 }
 
+}  // namespace
+
+// The font asks for the installed faces themselves, not for the Windows name: faces that stand in
+// for several Windows names are then one font to Qt, looked up, matched against fallbacks and
+// loaded once rather than once for each name.
 QFont formFont(const FontLook& look) {
     const std::string_view face = look.face.empty() ? kDefaultFaceName : look.face;
-    QFont font(toQString(face));
+    QStringList families;
+    for (std::string_view name : substitutesOf(face).substitutes) {
+        families.append(toQString(name));
+    }
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(look.pixelSize);
     font.setBold(look.bold);
     if (face == "@DotumChe") {

@@ -6,11 +6,8 @@
 
 namespace bagquote {
 
-// Maps the form's Windows face names to installed faces of the same weight, size and pitch.
-// Safe to call more than once.
-void installFaceSubstitutes();
-
-// The font a control of the form is drawn with.
+// The font a control of the form is drawn with: the installed faces, best first, that draw its
+// Windows face at the same weight, size and pitch.
 QFont formFont(const FontLook& look);
 
 }  // namespace bagquote

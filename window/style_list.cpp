@@ -1,6 +1,7 @@
 #include "window/style_list.h"
 
 #include <QAbstractItemView>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -22,13 +23,29 @@ public:
 
 }  // namespace
 
-StyleList::StyleList(QWidget* parent) : QComboBox(parent) {
+// A list that drops below the box rather than one laid over it. A style sheet would say the same
+// in one line, but would put the whole style-sheet machinery into start-up.
+class DropDownListStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+StyleList::StyleList(QWidget* parent)
+    : QComboBox(parent), listStyle_(std::make_unique<DropDownListStyle>()) {
     setEditable(false);
-    // A list that drops below the box rather than one laid over it.
-    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    setStyle(listStyle_.get());
     view()->setItemDelegate(new StyleRowDelegate(view()));
     setCursor(Qt::PointingHandCursor);
 }
+
+// The list lets go of its style before the style goes.
+StyleList::~StyleList() { setStyle(nullptr); }
 
 void StyleList::showPopup() {
     QComboBox::showPopup();

@@ -1,6 +1,9 @@
 #include "window/window_art.h"
 
 #include <QDirIterator>
+#include <QImageReader>
+
+#include <algorithm>
 
 #include "window/form_table.h"
 #include "window/qt_text.h"
@@ -13,16 +16,30 @@ QIcon programIcon() {
     QDirIterator sizes(QStringLiteral(":/bagquote/icons/hicolor"), QDir::Files,
                        QDirIterator::Subdirectories);
     while (sizes.hasNext()) {
-        icon.addFile(sizes.next());
+        // Read as the PNG it is: a reader left to guess the format first loads and asks every
+        // image plugin installed.
+        QImageReader reader(sizes.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImageReader(&reader));
     }
     return icon;
 }
 
+// Only the drawing that is shown is decoded (a QIcon of both would decode both). Between the two
+// densities the double drawing is scaled down to the ratio.
 QPixmap bagPicture(qreal devicePixelRatio) {
-    QIcon densities;
-    densities.addFile(toQString(kPictureResource), kPictureSize);
-    densities.addFile(toQString(kPictureResourceDoubleDensity), kPictureSize * 2);
-    return densities.pixmap(kPictureSize, devicePixelRatio);
+    if (devicePixelRatio <= 1.0) {
+        return QPixmap(toQString(kPictureResource));
+    }
+    QPixmap picture(toQString(kPictureResourceDoubleDensity));
+    const qreal ratio = std::min(devicePixelRatio, 2.0);
+    if (ratio < 2.0) {
+        const QSize pixels(qRound(kPictureSize.width() * ratio),
+                           qRound(kPictureSize.height() * ratio));
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 }  // namespace bagquote
