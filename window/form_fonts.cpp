@@ -60,6 +60,12 @@ QFont formFont(const FontLook& look) {
     font.setFamilies(families);
     font.setPixelSize(look.pixelSize);
     font.setBold(look.bold);
+    if (look.bold) {
+        // None of the form's faces has a bold drawing on Windows, which thickens the regular
+        // strokes instead. So does Qt when asked for the regular style at bold weight, and the
+        // bold face's file, megabytes once mapped, is never loaded.
+        font.setStyleName(QStringLiteral("Regular"));
+    }
     if (face == "@DotumChe") {
         font.setFixedPitch(true);
         font.setStyleHint(QFont::TypeWriter);

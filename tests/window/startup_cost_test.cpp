@@ -1,5 +1,5 @@
-// What building the window loads: no image plugin it does not need, and one font for all the
-// Windows faces that one installed face stands in for.
+// What building and drawing the window loads: no image plugin it does not need, one font for all
+// the Windows faces that one installed face stands in for, and no bold face's file.
 
 #include <QFile>
 #include <QFontInfo>
@@ -15,6 +15,27 @@
 using namespace bagquote;
 using namespace bagquote::testing;
 
+namespace {
+
+// The files mapped into this process whose path contains `part`, each once.
+QStringList mappedFiles(const char* part) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QStringList files;
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return files;
+    }
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype pathStart = line.indexOf('/');
+        const QString path = QString::fromUtf8(line.mid(pathStart));
+        if (pathStart >= 0 && path.contains(QLatin1String(part)) && !files.contains(path)) {
+            files.append(path);
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
 class StartupCostTest : public QObject {
     Q_OBJECT
 
@@ -22,20 +43,11 @@ private slots:
     // First, before any other case has drawn something: the group boxes' frames load plugins
     // of their own once painted.
     void buildingTheWindowLoadsNoImagePluginButJpeg() {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        if (!maps.exists()) {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) {
             QSKIP("needs /proc/self/maps");
         }
         WindowUnderTest ui;
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QStringList plugins;
-        for (const QByteArray& line : maps.readAll().split('\n')) {
-            const qsizetype at = line.indexOf("/imageformats/");
-            if (at >= 0 && !plugins.contains(QString::fromUtf8(line.mid(at)))) {
-                plugins.append(QString::fromUtf8(line.mid(at)));
-            }
-        }
-        for (const QString& plugin : plugins) {
+        for (const QString& plugin : mappedFiles("/imageformats/")) {
             QVERIFY2(plugin.contains(QStringLiteral("jpeg")), qPrintable(plugin));
         }
     }
@@ -57,6 +69,18 @@ private slots:
             QVERIFY2(inserted || first->second.second == font,
                      (name + " and " + first->second.first + " differ").c_str());
         }
+    }
+
+    // Bold text is the regular face thickened, as on Windows, so a bold face's file (megabytes
+    // once mapped for Chinese) is never read.
+    void drawingTheWindowMapsNoBoldFontFile() {
+        WindowUnderTest ui;
+        QVERIFY(ui.showActive());
+        const QImage drawn = ui.window.grab().toImage();
+        QVERIFY(!drawn.isNull());
+        QVERIFY(QFontInfo(ui.field("数量")->font()).bold());
+        const QStringList boldFiles = mappedFiles("Bold.tt") + mappedFiles("Bold.otf");
+        QVERIFY2(boldFiles.isEmpty(), qPrintable(boldFiles.join(QLatin1Char(' '))));
     }
 };
 
