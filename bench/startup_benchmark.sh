@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Start-up of the quote window under Xvfb, against a bare Qt 6 window with one label and against
-# SpeedCrunch: the time from the start of the process to its window being mapped, and resident
-# memory one second later. The three programs take turns; the figures are medians of RUNS rounds
-# (9 unless given), after one round of warm-up that is not counted. Then the time from a click on
-# "点我报价" to the report box shown, under the same Xvfb.
+# SpeedCrunch: the time from the start of the process to its window being mapped, and to the first
+# drawing into it, and resident memory one second after that. The three programs take turns; the
+# figures are medians of RUNS rounds (9 unless given), after one round of warm-up that is not
+# counted. Then the time from a click on "点我报价" to the report box shown, under the same Xvfb.
 #   bench/startup_benchmark.sh [RUNS] [BUILD_DIR]
-# Installs xvfb and speedcrunch from Debian when they are missing (as root, or with sudo).
+# Installs xvfb, speedcrunch and the xcb headers from Debian when they are missing (as root, or
+# with sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-9}
@@ -15,6 +16,7 @@ missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v speedcrunch >/dev/null || missing+=(speedcrunch)
 pkg-config --exists xcb || missing+=(libxcb1-dev)
+pkg-config --exists xcb-damage || missing+=(libxcb-damage0-dev)
 if [ ${#missing[@]} -gt 0 ]; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
@@ -62,17 +64,19 @@ done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 field() { grep "^$1 " "$work/results" | sed -n "s/.*$2=\([0-9.]*\).*/\1/p"; }
-declare -A map_ms rss_mb
+declare -A map_ms drawn_ms rss_mb
 for name in "${names[@]}"; do
     map_ms[$name]=$(field "$name" map_ms | median)
+    drawn_ms[$name]=$(field "$name" drawn_ms | median)
     rss_mb[$name]=$(field "$name" rss_kb | median | awk '{ printf "%.1f", $1 / 1024 }')
 done
-echo "Start-up under Xvfb, median of $runs rounds (programs in turn):"
-printf "  %-15s %8s %10s %9s %9s\n" program "map ms" "x bare Qt" "RSS MB" "x bare Qt"
+echo "Start-up under Xvfb, median of $runs rounds (programs in turn), ratios to the bare Qt window:"
+printf "  %-15s %14s %14s %14s\n" program "mapped ms" "drawn ms" "RSS MB"
 for name in "${names[@]}"; do
     awk -v n="$name" -v t="${map_ms[$name]}" -v tb="${map_ms[bare_qt_window]}" \
+        -v d="${drawn_ms[$name]}" -v db="${drawn_ms[bare_qt_window]}" \
         -v r="${rss_mb[$name]}" -v rb="${rss_mb[bare_qt_window]}" \
-        'BEGIN { printf "  %-15s %8.1f %10.2f %9.1f %9.2f\n", n, t, t / tb, r, r / rb }'
+        'BEGIN { printf "  %-15s %6.1f (%4.2fx) %6.1f (%4.2fx) %6.1f (%4.2fx)\n", n, t, t / tb, d, d / db, r, r / rb }'
 done
 
 echo
