@@ -4,10 +4,11 @@
 //
 //   map_timer [--rss-after-ms N] [--timeout-ms N] -- program [arguments...]
 //
-// Prints one line: "map_ms=12.34 drawn_ms=20.10 rss_kb=45678". Meant for a display where no other
-// client maps windows (a fresh Xvfb without a window manager): the first top-level map is the
-// program's. The drawing is seen through the DAMAGE extension, on every top-level window from its
-// creation, so that none is missed.
+// Prints one line: "map_ms=12.34 drawn_ms=20.10 rss_kb=45678", resident memory taken a second (or
+// --rss-after-ms) after the drawing, or after the map when no drawing was seen. Meant for a display
+// where no other client maps windows (a fresh Xvfb without a window manager): the first top-level
+// map is the program's. The drawing is seen through the DAMAGE extension, on every top-level window
+// from its creation, so that none is missed.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -29,6 +30,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kDrawingWait{2000};
 
 struct Options {
     int rssAfterMs = 1000;
@@ -76,7 +78,9 @@ public:
     std::chrono::duration<double, std::milli> mappedAfter{-1};
     std::chrono::duration<double, std::milli> drawnAfter{-1};
 
-    // Watches until the first top-level window is mapped and drawn into, or the deadline.
+    // Watches until the first top-level window is mapped and drawn into, or the deadline; the
+    // drawing is waited for at most kDrawingWait after the map. A drawing can be missed when the
+    // program draws before this watcher's damage request reaches the server (a busy machine).
     void watch(Clock::time_point started, Clock::time_point deadline) {
         pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
         while (Clock::now() < deadline && drawnAfter.count() < 0) {
@@ -87,6 +91,11 @@ public:
             }
             if (xcb_connection_has_error(connection_) != 0) {
                 return;
+            }
+            if (mappedAfter.count() >= 0) {
+                const auto mappedAt =
+                    started + std::chrono::duration_cast<Clock::duration>(mappedAfter);
+                deadline = std::min(deadline, mappedAt + kDrawingWait);
             }
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -167,19 +176,20 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     watcher.watch(started, started + std::chrono::milliseconds(options.timeoutMs));
-    const bool drawn = watcher.drawnAfter.count() >= 0;
+    const bool mapped = watcher.mappedAfter.count() >= 0;
     long rssKb = -1;
-    if (drawn) {
+    if (mapped) {
         std::this_thread::sleep_for(std::chrono::milliseconds(options.rssAfterMs));
         rssKb = residentKilobytes(child);
     }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(connection);
-    if (!drawn) {
-        std::fprintf(stderr, "map_timer: %s mapped and drew no window\n", options.command[0]);
+    if (!mapped) {
+        std::fprintf(stderr, "map_timer: %s mapped no window\n", options.command[0]);
         return 1;
     }
+    // drawn_ms=-1: the drawing was not seen.
     std::printf("map_ms=%.2f drawn_ms=%.2f rss_kb=%ld\n", watcher.mappedAfter.count(),
                 watcher.drawnAfter.count(), rssKb);
     return 0;

@@ -63,7 +63,8 @@ for round in $(seq 0 "$runs"); do
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-field() { grep "^$1 " "$work/results" | sed -n "s/.*$2=\([0-9.]*\).*/\1/p"; }
+# A drawing that map_timer missed (on a busy machine) is reported as -1 and left out.
+field() { grep "^$1 " "$work/results" | sed -n "s/.*$2=\([0-9][0-9.]*\).*/\1/p"; }
 declare -A map_ms drawn_ms rss_mb
 for name in "${names[@]}"; do
     map_ms[$name]=$(field "$name" map_ms | median)
