@@ -12,7 +12,7 @@ namespace bagquote {
 
 QIcon programIcon() {
     QIcon icon;
-    // Every size of the hicolor theme, as installed for the desktop; one file per size.
+    // The sizes of the hicolor theme that a window shows, as embedded; one file per size.
     QDirIterator sizes(QStringLiteral(":/bagquote/icons/hicolor"), QDir::Files,
                        QDirIterator::Subdirectories);
     while (sizes.hasNext()) {

@@ -5,8 +5,8 @@
 
 namespace bagquote {
 
-// The program's icon in every size drawn for it, so that each place and screen density gets one
-// drawn for it rather than a scaled one.
+// The program's icon in every size a window shows it at (title bar, task switcher, up to double
+// density), each drawn for its size rather than scaled.
 QIcon programIcon();
 
 // The picture box's image at its natural size in logical pixels, taken from the densest drawing

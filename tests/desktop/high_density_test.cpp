@@ -71,12 +71,12 @@ private slots:
         QCOMPARE(shot.copy(boxPixels), drawn.copy(QRect(QPoint(0, 0), boxPixels.size())));
     }
 
-    void iconHasADrawingForEverySize() {
+    void iconHasADrawingForEverySizeAWindowShows() {
         QList<QSize> sizes = programIcon().availableSizes();
         std::sort(sizes.begin(), sizes.end(),
                   [](QSize left, QSize right) { return left.width() < right.width(); });
         QList<QSize> expected;
-        for (const int size : {BAGQUOTE_ICON_SIZES}) {
+        for (const int size : {BAGQUOTE_WINDOW_ICON_SIZES}) {
             expected.append(QSize(size, size));
         }
         QCOMPARE(sizes, expected);
