@@ -29,21 +29,10 @@ QString announcedName(QAccessibleInterface* readable) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<StrayModalCloser>();
-        ui_ = std::make_unique<WindowUnderTest>();
-        QVERIFY(ui_->showActive());
-    }
-    void cleanup() {
-        ui_.reset();
-        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
-        guard_.reset();
-    }
-
     void controlsAreAnnouncedByNameAndRole_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
@@ -146,10 +135,6 @@ private slots:
         QVERIFY(textFound);
         box->close();
     }
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
-    std::unique_ptr<WindowUnderTest> ui_;
 };
 
 QTEST_MAIN(AccessibilityTest)

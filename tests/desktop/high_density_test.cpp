@@ -15,22 +15,11 @@
 using namespace bagquote;
 using namespace bagquote::testing;
 
-class HighDensityTest : public QObject {
+class HighDensityTest : public ShownWindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QVERIFY2(qApp->devicePixelRatio() == 2.0, "run with QT_SCALE_FACTOR=2"); }
-    void init() {
-        guard_ = std::make_unique<StrayModalCloser>();
-        ui_ = std::make_unique<WindowUnderTest>();
-        QVERIFY(ui_->showActive());
-    }
-    void cleanup() {
-        ui_.reset();
-        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
-        guard_.reset();
-    }
-
     // The form's geometry is in logical pixels: on this screen every control covers twice as many
     // device pixels each way, at the same place.
     void everyControlKeepsItsLogicalGeometry() {
@@ -82,10 +71,6 @@ private slots:
         QCOMPARE(sizes, expected);
         QCOMPARE(ui_->window.windowIcon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
     }
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
-    std::unique_ptr<WindowUnderTest> ui_;
 };
 
 QTEST_MAIN(HighDensityTest)

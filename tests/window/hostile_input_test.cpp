@@ -80,16 +80,10 @@ void pasteInto(QLineEdit* field) {
 
 }  // namespace
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public ModalGuardedTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<StrayModalCloser>(); }
-    void cleanup() {
-        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
-        guard_.reset();
-    }
-
     void pasteThenClickQuotesTheTidiedTextAndTheWindowResponds_data() {
         QTest::addColumn<QString>("fieldName");
         QTest::addColumn<int>("fieldIndex");
@@ -202,9 +196,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(ui.focusedName(), QStringLiteral("数量"));
     }
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
 };
 
 QTEST_MAIN(HostileInputTest)

@@ -10,21 +10,10 @@
 using namespace bagquote;
 using namespace bagquote::testing;
 
-class HyperlinksTest : public QObject {
+class HyperlinksTest : public ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<StrayModalCloser>();
-        ui_ = std::make_unique<WindowUnderTest>();
-        QVERIFY(ui_->showActive());
-    }
-    void cleanup() {
-        ui_.reset();
-        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
-        guard_.reset();
-    }
-
     void links_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
@@ -97,10 +86,6 @@ private slots:
         QTest::mouseClick(ui_->control("超级链接框4"), Qt::MiddleButton);
         QVERIFY(ui_->opener.opened.isEmpty());
     }
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
-    std::unique_ptr<WindowUnderTest> ui_;
 };
 
 QTEST_MAIN(HyperlinksTest)

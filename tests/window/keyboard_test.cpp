@@ -20,21 +20,10 @@ void pressOnFocused(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifie
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<StrayModalCloser>();
-        ui_ = std::make_unique<WindowUnderTest>();
-        QVERIFY(ui_->showActive());
-    }
-    void cleanup() {
-        ui_.reset();
-        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
-        guard_.reset();
-    }
-
     void tabWalksTheFocusOrderAndWraps() {
         QStringList visited{ui_->focusedName()};
         for (qsizetype step = 0; step < kFocusOrder.size(); ++step) {
@@ -105,10 +94,6 @@ private slots:
         pressOnFocused(Qt::Key_Space);
         QVERIFY(!ui_->control<QAbstractButton>("选择框1")->isChecked());
     }
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
-    std::unique_ptr<WindowUnderTest> ui_;
 };
 
 QTEST_MAIN(KeyboardTest)

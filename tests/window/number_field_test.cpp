@@ -11,21 +11,10 @@
 using namespace bagquote;
 using namespace bagquote::testing;
 
-class NumberFieldTest : public QObject {
+class NumberFieldTest : public ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<StrayModalCloser>();
-        ui_ = std::make_unique<WindowUnderTest>();
-        QVERIFY(ui_->showActive());
-    }
-    void cleanup() {
-        ui_.reset();
-        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
-        guard_.reset();
-    }
-
     void typedCharactersAreFiltered_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
@@ -142,10 +131,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(ui_->fieldText("侧面"), QString());
     }
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
-    std::unique_ptr<WindowUnderTest> ui_;
 };
 
 QTEST_MAIN(NumberFieldTest)

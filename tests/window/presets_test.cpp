@@ -15,21 +15,10 @@ QPoint outside(const QWidget& widget) { return QPoint(widget.width() + 40, widge
 
 }  // namespace
 
-class PresetsTest : public QObject {
+class PresetsTest : public ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<StrayModalCloser>();
-        ui_ = std::make_unique<WindowUnderTest>();
-        QVERIFY(ui_->showActive());
-    }
-    void cleanup() {
-        ui_.reset();
-        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
-        guard_.reset();
-    }
-
     void laminatedPressPresetsColoursQuantityAndWeight() {
         QWidget* laminated = ui_->control("覆膜");
         QTest::mousePress(laminated, Qt::LeftButton);
@@ -150,10 +139,6 @@ private slots:
         QVERIFY(ui_->control<QAbstractButton>("普通布料")->isChecked());
         QVERIFY(ui_->control<QAbstractButton>("选择框1")->isChecked());
     }
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
-    std::unique_ptr<WindowUnderTest> ui_;
 };
 
 QTEST_MAIN(PresetsTest)

@@ -26,16 +26,10 @@ const char* const kFieldNames[] = {"数量", "宽",   "长",         "侧面",
 
 }  // namespace
 
-class QuoteButtonTest : public QObject {
+class QuoteButtonTest : public ModalGuardedTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<StrayModalCloser>(); }
-    void cleanup() {
-        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
-        guard_.reset();
-    }
-
     void clickQuotesTheLiveFieldsAndWritesCorrectionsBack_data() {
         QTest::addColumn<int>("styleIndex");
         QTest::addColumn<bool>("laminated");
@@ -193,9 +187,6 @@ private slots:
         QVERIFY(interaction.testFlag(Qt::TextSelectableByMouse));
         QVERIFY(interaction.testFlag(Qt::TextSelectableByKeyboard));
     }
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
 };
 
 QTEST_MAIN(QuoteButtonTest)

@@ -62,16 +62,10 @@ void pickStyle(QComboBox& styles, int index) {
 
 }  // namespace
 
-class SoakTest : public QObject {
+class SoakTest : public ModalGuardedTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<StrayModalCloser>(); }
-    void cleanup() {
-        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
-        guard_.reset();
-    }
-
     void tenThousandQuotesRepeatTheirReportsAndKeepMemoryFlat() {
         WindowUnderTest ui;
         QVERIFY(ui.showActive());
@@ -122,9 +116,6 @@ private slots:
         QVERIFY2(afterAll - afterWarmUp <= kAllowedGrowthBytes,
                  qPrintable(QStringLiteral("grew by %1 KiB").arg((afterAll - afterWarmUp) / 1024)));
     }
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
 };
 
 QTEST_MAIN(SoakTest)

@@ -17,21 +17,10 @@
 using namespace bagquote;
 using namespace bagquote::testing;
 
-class StartupTest : public QObject {
+class StartupTest : public ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<StrayModalCloser>();
-        ui_ = std::make_unique<WindowUnderTest>();
-        QVERIFY(ui_->showActive());
-    }
-    void cleanup() {
-        ui_.reset();
-        QVERIFY2(!guard_->closedAny(), "a modal window was left open");
-        guard_.reset();
-    }
-
     void numberFieldsStartWithTheirInitialTexts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
@@ -178,10 +167,6 @@ private slots:
         QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(362, 474));
         QVERIFY(!picture->hasScaledContents());
     }
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
-    std::unique_ptr<WindowUnderTest> ui_;
 };
 
 QTEST_MAIN(StartupTest)

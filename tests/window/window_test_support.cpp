@@ -27,6 +27,25 @@ StrayModalCloser::StrayModalCloser() {
     timer_.start();
 }
 
+void ModalGuardedTest::init() { guard_ = std::make_unique<StrayModalCloser>(); }
+
+void ModalGuardedTest::cleanup() {
+    const bool closedAny = guard_->closedAny();
+    guard_.reset();
+    QVERIFY2(!closedAny, "a modal window was left open");
+}
+
+void ShownWindowTest::init() {
+    ModalGuardedTest::init();
+    ui_ = std::make_unique<WindowUnderTest>();
+    QVERIFY(ui_->showActive());
+}
+
+void ShownWindowTest::cleanup() {
+    ui_.reset();
+    ModalGuardedTest::cleanup();
+}
+
 WindowUnderTest::WindowUnderTest() : window(sink, opener) {}
 
 bool WindowUnderTest::showActive() {

@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,32 @@ public:
     RecordingReportSink sink;
     FakeLinkOpener opener;
     QuoteWindow window;
+};
+
+// Base of the window test objects: fails a test function that left a modal window open, after
+// closing it so that the run goes on.
+class ModalGuardedTest : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<StrayModalCloser> guard_;
+};
+
+// Base of the window test objects that want a fresh window, shown and active, for every test
+// function.
+class ShownWindowTest : public ModalGuardedTest {
+    Q_OBJECT
+
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<WindowUnderTest> ui_;
 };
 
 // The report that a quote run shows for a form held in memory. The run corrects that form's fields
