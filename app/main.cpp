@@ -36,7 +36,7 @@ void readCommandLine(const QCoreApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Price calculator for non-woven fabric bags: enter the order in the window and press "
-        "\"点我报价\" for the unit price and the fabric cutting specification.\n"
+        "\"点我报价\" for the unit price and the fabric cutting plan.\n"
         "For quotes in a terminal or from a script, use bagquote-cli."));
     parser.addHelpOption();
     parser.addVersionOption();

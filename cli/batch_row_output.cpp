@@ -10,7 +10,7 @@
 namespace bagquote {
 namespace {
 
-// The cutting specification as the report writes it.
+// The cutting plan as the report writes it.
 struct CutColumn {
     std::string_view name;
     double QuoteFigures::*figure;

@@ -5,7 +5,7 @@
 
 namespace bagquote {
 
-// The cutting specification of an order: pieces of fabric to cut and rolls of handle strap and
+// The cutting plan of an order: pieces of fabric to cut and rolls of handle strap and
 // binding tape. These figures are reported, never priced, and read fields only.
 
 // The main piece's length and the side pieces' width, count and length.

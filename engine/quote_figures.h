@@ -9,7 +9,7 @@ namespace bagquote {
 // Every figure of one quote run. A run starts from a record of zeros; lengths are in cm, areas in
 // cm², costs and charges in yuan per bag.
 struct QuoteFigures {
-    // Cutting specification, shown in the report, never priced.
+    // Cutting plan, shown in the report, never priced.
     double sideCutWidth = 0;
     double mainCutLength = 0;
     double sideCutCount = 0;

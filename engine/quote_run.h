@@ -17,8 +17,8 @@ protected:
     QuoteReporter& operator=(const QuoteReporter&) = default;
 };
 
-// The figures of an ordinary bag before its style and fabric are considered: the cut
-// specification, the base costs and the printing cost. Writes no field.
+// The figures of an ordinary bag before its style and fabric are considered: the cutting
+// plan, the base costs and the printing cost. Writes no field.
 QuoteFigures computeBaseFigures(const QuoteForm& form);
 
 // Prices the form without reporting: every figure, the unit price and its text. May write the

@@ -11,7 +11,7 @@ namespace bagquote {
 
 inline constexpr std::string_view kQuoteReportTitle = "系统为您计算的单价为：";
 
-// The report text: the unit price, the inputs as they stand and the cutting specification,
+// The report text: the unit price, the inputs as they stand and the cutting plan,
 // twelve lines joined by CR LF, with no line break at the end.
 std::string buildQuoteReportText(const QuoteForm& form, const QuoteFigures& figures);
 

@@ -1,4 +1,4 @@
-// The stages of a quote run, each on its own: cut specification, base costs, printing tiers.
+// The stages of a quote run, each on its own: cutting plan, base costs, printing tiers.
 
 #include <gtest/gtest.h>
 
