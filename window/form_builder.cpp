@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
-#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -18,10 +18,10 @@
 #include "window/form_table.h"
 #include "window/hyperlink_label.h"
 #include "window/number_field.h"
+#include "window/picture_box.h"
 #include "window/preset_radio_button.h"
 #include "window/qt_text.h"
 #include "window/style_list.h"
-#include "window/window_art.h"
 
 namespace bagquote {
 namespace {
@@ -32,8 +32,8 @@ const LinkRow& linkNamed(std::string_view name) {
                          [name](const LinkRow& link) { return link.name == name; });
 }
 
-QComboBox* makeStyleList() {
-    auto* list = new StyleList;
+QComboBox* makeStyleList(QWidget* parent) {
+    auto* list = new StyleList(parent);
     for (std::size_t index = 0; index < kBagStylesInListOrder.size(); ++index) {
         list->addItem(toQString(kBagStylesInListOrder.at(index)), kStyleItemValues.at(index));
     }
@@ -42,8 +42,8 @@ QComboBox* makeStyleList() {
     return list;
 }
 
-QWidget* makeNumberField(const ControlRow& row) {
-    auto* field = new NumberField(toQString(row.text));
+QWidget* makeNumberField(const ControlRow& row, QWidget* parent) {
+    auto* field = new NumberField(toQString(row.text), parent);
     field->setAlignment(row.alignment);
     if (row.name == "克重") {
         field->setMaxLength(3);
@@ -54,37 +54,28 @@ QWidget* makeNumberField(const ControlRow& row) {
     return field;
 }
 
-QWidget* makePicture(qreal devicePixelRatio) {
-    auto* picture = new QLabel;
-    // Natural size from the top-left corner; what lies beyond the box is cut off.
-    picture->setPixmap(bagPicture(devicePixelRatio));
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setScaledContents(false);
-    return picture;
-}
-
-QWidget* makeControl(const ControlRow& row, LinkOpener& opener, qreal devicePixelRatio) {
+QWidget* makeControl(const ControlRow& row, QWidget* parent, LinkOpener& opener) {
     const QString text = toQString(row.text);
     switch (row.kind) {
-        case ControlKind::groupBox: return new QGroupBox(text);
-        case ControlKind::label: return new FormLabel(text, row.alignment, row.wordWrap);
+        case ControlKind::groupBox: return new QGroupBox(text, parent);
+        case ControlKind::label: return new FormLabel(text, row.alignment, row.wordWrap, parent);
         case ControlKind::hyperlink: {
             const LinkRow& link = linkNamed(row.name);
-            return new HyperlinkLabel(text, toQString(link.target), link.colours, opener);
+            return new HyperlinkLabel(text, toQString(link.target), link.colours, opener, parent);
         }
-        case ControlKind::radioButton: return new PresetRadioButton(text);
-        case ControlKind::checkBox: return new QCheckBox(text);
-        case ControlKind::styleList: return makeStyleList();
-        case ControlKind::numberField: return makeNumberField(row);
+        case ControlKind::radioButton: return new PresetRadioButton(text, parent);
+        case ControlKind::checkBox: return new QCheckBox(text, parent);
+        case ControlKind::styleList: return makeStyleList(parent);
+        case ControlKind::numberField: return makeNumberField(row, parent);
         case ControlKind::pushButton: {
-            auto* button = new QPushButton(text);
+            auto* button = new QPushButton(text, parent);
             button->setDefault(true);  // the default-button frame
             return button;
         }
-        case ControlKind::pictureBox: return makePicture(devicePixelRatio);
-        case ControlKind::divider: return new QWidget;
+        case ControlKind::pictureBox: return new PictureBox(parent);
+        case ControlKind::divider: return new QWidget(parent);
     }
-    return new QWidget;
+    return new QWidget(parent);
 }
 
 }  // namespace
@@ -92,18 +83,23 @@ QWidget* makeControl(const ControlRow& row, LinkOpener& opener, qreal devicePixe
 void buildFormControls(QWidget& window, LinkOpener& opener) {
     QHash<QString, QWidget*> byName;
     QList<QWidget*> groupBoxes;
+    const FormFonts fonts(QFontDatabase::families());
+    // Set before the controls are made in it: a control lays out its text as it is made, in the
+    // font it takes from its parent, and that font is then one the form uses anyway.
+    window.setFont(fonts.font(kWindowFont));
     for (const ControlRow& row : formControls()) {
         QWidget* parent = row.parent.empty() ? &window : byName.value(toQString(row.parent));
-        QWidget* control = makeControl(row, opener, window.devicePixelRatioF());
-        control->setParent(parent);
+        QWidget* control = makeControl(row, parent, opener);
         control->setObjectName(toQString(row.name));
         QRect geometry = row.clientGeometry;
         if (parent != &window) {
             geometry.translate(-parent->mapTo(&window, QPoint(0, 0)));
         }
         control->setGeometry(geometry);
-        if (row.font.pixelSize > 0) {
-            control->setFont(formFont(row.font));
+        // A control in the window's own font takes it from the window. Setting it again would
+        // not change the control's look, but the style list would lay out its rows at once.
+        if (row.font.pixelSize > 0 && row.font != kWindowFont) {
+            control->setFont(fonts.font(row.font));
         }
         QPalette colours = control->palette();
         colours.setColor(QPalette::WindowText, QColor::fromRgb(row.textColour));

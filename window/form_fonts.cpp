@@ -1,7 +1,5 @@
 #include "window/form_fonts.h"
 
-#include <QStringList>
-
 #include <array>
 
 #include "window/qt_text.h"
@@ -47,17 +45,34 @@ const FaceSubstitutes& substitutesOf(std::string_view face) {
 
 }  // namespace
 
-// The font asks for the installed faces themselves, not for the Windows name: faces that stand in
-// for several Windows names are then one font to Qt, looked up, matched against fallbacks and
-// loaded once rather than once for each name.
-QFont formFont(const FontLook& look) {
-    const std::string_view face = look.face.empty() ? kDefaultFaceName : look.face;
+FormFonts::FormFonts(const QStringList& installedFamilies) {
+    for (const QString& family : installedFamilies) {
+        // A family that more than one foundry makes is listed as "Family [Foundry]".
+        const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+        installed_.insert(foundry < 0 ? family : family.left(foundry));
+    }
+}
+
+// One installed face, not the list of them: Qt looks up the system's fallback faces as it loads a
+// font that names several, and that lookup is a good part of the window's start-up. For a
+// character the face lacks, Qt still looks them up when it meets one. Where no listed face is
+// installed, Qt is given them all and finds what it can.
+QStringList FormFonts::familiesFor(std::string_view face) const {
     QStringList families;
     for (std::string_view name : substitutesOf(face).substitutes) {
-        families.append(toQString(name));
+        const QString family = toQString(name);
+        if (installed_.contains(family)) {
+            return {family};
+        }
+        families.append(family);
     }
+    return families;
+}
+
+QFont FormFonts::font(const FontLook& look) const {
+    const std::string_view face = look.face.empty() ? kDefaultFaceName : look.face;
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(familiesFor(face));
     font.setPixelSize(look.pixelSize);
     font.setBold(look.bold);
     if (look.bold) {

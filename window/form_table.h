@@ -30,6 +30,8 @@ struct FontLook {
     std::string_view face;
     int pixelSize = 0;
     bool bold = false;
+
+    friend constexpr bool operator==(const FontLook&, const FontLook&) = default;
 };
 
 // One control of the window. The geometry is in the window's client area, also for a control that
@@ -79,6 +81,10 @@ inline constexpr std::array kStyleItemValues{0, 0, 0, 0, 0, 0, 0};
 
 // Frame and title bar included.
 inline constexpr QSize kWindowOuterSize{872, 604};
+
+// The window's own font, which the controls without one of their own (the group boxes, the
+// picture and the dividers) take: the form's caption font.
+inline constexpr FontLook kWindowFont{{}, 16, false};
 
 // The picture box's JPEG at its natural size, also drawn at double density.
 inline constexpr QSize kPictureSize{362, 474};

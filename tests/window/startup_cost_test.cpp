@@ -1,14 +1,17 @@
 // What building and drawing the window loads: no image plugin it does not need, one font for all
-// the Windows faces that one installed face stands in for, and no bold face's file.
+// the Windows faces that one installed face stands in for, naming that face alone, no bold face's
+// file, and the picture only once the window is on its way to the screen.
 
 #include <QFile>
 #include <QFontInfo>
+#include <QLabel>
 #include <QTest>
 
 #include <map>
 #include <string>
 #include <tuple>
 
+#include "window/form_fonts.h"
 #include "window/form_table.h"
 #include "window_test_support.h"
 
@@ -69,6 +72,46 @@ private slots:
             QVERIFY2(inserted || first->second.second == font,
                      (name + " and " + first->second.first + " differ").c_str());
         }
+    }
+
+    // A font that names several faces makes Qt look up the system's fallback faces as it loads
+    // the font; naming the first installed face alone spares that lookup.
+    void fontsNameTheFirstInstalledFaceAlone_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("named");
+        const QString noto = QStringLiteral("Noto Sans Mono CJK SC");
+        const QString wenQuanYi = QStringLiteral("WenQuanYi Micro Hei Mono");
+        QTest::newRow("all installed")
+            << QStringList{QStringLiteral("DejaVu Sans"), wenQuanYi, noto} << QStringList{noto};
+        QTest::newRow("the second installed") << QStringList{wenQuanYi} << QStringList{wenQuanYi};
+        QTest::newRow("from two foundries")
+            << QStringList{noto + QStringLiteral(" [GOOG]"), noto + QStringLiteral(" [Adobe]")}
+            << QStringList{noto};
+        QTest::newRow("none installed: all, for Qt to match")
+            << QStringList{QStringLiteral("DejaVu Sans")}
+            << QStringList{noto, wenQuanYi, QStringLiteral("Noto Sans CJK SC")};
+    }
+    void fontsNameTheFirstInstalledFaceAlone() {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, named);
+        const FormFonts fonts(installed);
+        QCOMPARE(fonts.font(FontLook{"黑体", 35, true}).families(), named);
+        QCOMPARE(fonts.font(kWindowFont).families(), named);
+    }
+
+    // Decoding the picture would delay the window's mapping; it is done while the window system
+    // maps the window, and is there for the first paint.
+    void pictureIsDecodedOnlyOnceTheWindowIsShown() {
+        WindowUnderTest ui;
+        auto* picture = ui.control<QLabel>("图片框1");
+        QVERIFY(picture->pixmap().isNull());
+        QVERIFY(ui.showActive());
+        QVERIFY(!picture->pixmap().isNull());
+        const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = QImage(QStringLiteral(":/bagquote/bag_picture.jpg"))
+                                    .convertToFormat(QImage::Format_RGB32)
+                                    .copy(QRect(QPoint(0, 0), picture->size()));
+        QCOMPARE(drawn, expected);
     }
 
     // Bold text is the regular face thickened, as on Windows, so a bold face's file (megabytes
