@@ -32,8 +32,10 @@ const LinkRow& linkNamed(std::string_view name) {
                          [name](const LinkRow& link) { return link.name == name; });
 }
 
-QComboBox* makeStyleList(QWidget* parent) {
+QComboBox* makeStyleList(QWidget* parent, const QFont& font) {
     auto* list = new StyleList(parent);
+    // Before the rows: the list lays out all its rows again when its font changes.
+    list->setFont(font);
     for (std::size_t index = 0; index < kBagStylesInListOrder.size(); ++index) {
         list->addItem(toQString(kBagStylesInListOrder.at(index)), kStyleItemValues.at(index));
     }
@@ -54,7 +56,8 @@ QWidget* makeNumberField(const ControlRow& row, QWidget* parent) {
     return field;
 }
 
-QWidget* makeControl(const ControlRow& row, QWidget* parent, LinkOpener& opener) {
+QWidget* makeControl(const ControlRow& row, QWidget* parent, const FormFonts& fonts,
+                     LinkOpener& opener) {
     const QString text = toQString(row.text);
     switch (row.kind) {
         case ControlKind::groupBox: return new QGroupBox(text, parent);
@@ -65,7 +68,7 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent, LinkOpener& opener)
         }
         case ControlKind::radioButton: return new PresetRadioButton(text, parent);
         case ControlKind::checkBox: return new QCheckBox(text, parent);
-        case ControlKind::styleList: return makeStyleList(parent);
+        case ControlKind::styleList: return makeStyleList(parent, fonts.font(row.font));
         case ControlKind::numberField: return makeNumberField(row, parent);
         case ControlKind::pushButton: {
             auto* button = new QPushButton(text, parent);
@@ -84,21 +87,18 @@ void buildFormControls(QWidget& window, LinkOpener& opener) {
     QHash<QString, QWidget*> byName;
     QList<QWidget*> groupBoxes;
     const FormFonts fonts(QFontDatabase::families());
-    // Set before the controls are made in it: a control lays out its text as it is made, in the
-    // font it takes from its parent, and that font is then one the form uses anyway.
+    // Before the controls are made in it, which take it as they are made.
     window.setFont(fonts.font(kWindowFont));
     for (const ControlRow& row : formControls()) {
         QWidget* parent = row.parent.empty() ? &window : byName.value(toQString(row.parent));
-        QWidget* control = makeControl(row, parent, opener);
+        QWidget* control = makeControl(row, parent, fonts, opener);
         control->setObjectName(toQString(row.name));
         QRect geometry = row.clientGeometry;
         if (parent != &window) {
             geometry.translate(-parent->mapTo(&window, QPoint(0, 0)));
         }
         control->setGeometry(geometry);
-        // A control in the window's own font takes it from the window. Setting it again would
-        // not change the control's look, but the style list would lay out its rows at once.
-        if (row.font.pixelSize > 0 && row.font != kWindowFont) {
+        if (row.font.pixelSize > 0) {
             control->setFont(fonts.font(row.font));
         }
         QPalette colours = control->palette();

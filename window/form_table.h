@@ -83,8 +83,10 @@ inline constexpr std::array kStyleItemValues{0, 0, 0, 0, 0, 0, 0};
 inline constexpr QSize kWindowOuterSize{872, 604};
 
 // The window's own font, which the controls without one of their own (the group boxes, the
-// picture and the dividers) take: the form's caption font.
-inline constexpr FontLook kWindowFont{{}, 16, false};
+// picture and the dividers) take: the number fields' font. A number field lays out its text as
+// it is made, in the font it takes from the window, and again whenever its font changes; in this
+// one it loads and lays out no font it does not draw with.
+inline constexpr FontLook kWindowFont{"@DotumChe", 16, true};
 
 // The picture box's JPEG at its natural size, also drawn at double density.
 inline constexpr QSize kPictureSize{362, 474};

@@ -96,7 +96,7 @@ private slots:
         QFETCH(QStringList, named);
         const FormFonts fonts(installed);
         QCOMPARE(fonts.font(FontLook{"黑体", 35, true}).families(), named);
-        QCOMPARE(fonts.font(kWindowFont).families(), named);
+        QCOMPARE(fonts.font(FontLook{{}, 16, false}).families(), named);
     }
 
     // Decoding the picture would delay the window's mapping; it is done while the window system
