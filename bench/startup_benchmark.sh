@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of the quote window under Xvfb, against a bare Qt 6 window with one label and against
 # SpeedCrunch: the time from the start of the process to its window being mapped, and to the first
-# drawing into it, and resident memory one second after that. The three programs take turns; the
-# figures are medians of RUNS rounds (9 unless given), after one round of warm-up that is not
-# counted. Then the time from a click on "点我报价" to the report box shown, under the same Xvfb.
+# drawing into it, and resident memory one second after that. The three programs take turns, each
+# round starting with the next one; the figures are medians of RUNS rounds (9 unless given), after
+# one round of warm-up that is not counted. Then the time from a click on "点我报价" to the report
+# box shown, under the same Xvfb.
 #   bench/startup_benchmark.sh [RUNS] [BUILD_DIR]
 # Installs xvfb, speedcrunch and the xcb headers from Debian when they are missing (as root, or
 # with sudo).
@@ -53,7 +54,10 @@ run_env=(env -i "PATH=$PATH" "DISPLAY=:$(cat "$work/display")" "HOME=$work/home"
 names=(bagquote bare_qt_window speedcrunch)
 commands=("$build_dir/app/bagquote" "$build_dir/bench/bare_qt_window" "$(command -v speedcrunch)")
 for round in $(seq 0 "$runs"); do
-    for index in "${!names[@]}"; do
+    # Each round starts with the next program, so that each follows each as often: a program
+    # started just after a big one has been stopped starts a little slower.
+    for step in "${!names[@]}"; do
+        index=$(( (round + step) % ${#names[@]} ))
         result=$("${run_env[@]}" "$build_dir/bench/map_timer" -- "${commands[$index]}" \
                  2>"$work/stderr" | tail -n 1) ||
             { echo "${names[$index]} mapped no window:" >&2; cat "$work/stderr" >&2; exit 1; }
