@@ -30,8 +30,6 @@ struct FontLook {
     std::string_view face;
     int pixelSize = 0;
     bool bold = false;
-
-    friend constexpr bool operator==(const FontLook&, const FontLook&) = default;
 };
 
 // One control of the window. The geometry is in the window's client area, also for a control that
@@ -84,8 +82,8 @@ inline constexpr QSize kWindowOuterSize{872, 604};
 
 // The window's own font, which the controls without one of their own (the group boxes, the
 // picture and the dividers) take: the number fields' font. A number field lays out its text as
-// it is made, in the font it takes from the window, and again whenever its font changes; in this
-// one it loads and lays out no font it does not draw with.
+// it is made, in the font it takes from the window, and again when its own font is set; made in
+// its own font, it loads no font it does not draw with.
 inline constexpr FontLook kWindowFont{"@DotumChe", 16, true};
 
 // The picture box's JPEG at its natural size, also drawn at double density.
