@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "window/desktop_link_opener.h"
-#include "window/message_box_report_sink.h"
 #include "window/quote_window.h"
+#include "window/report_box.h"
 
 namespace {
 
@@ -64,9 +64,8 @@ int main(int argc, char* argv[]) {
             stderr);
         return EXIT_FAILURE;
     }
-    bagquote::MessageBoxReportSink reportSink;
     bagquote::DesktopLinkOpener linkOpener;
-    bagquote::QuoteWindow window(reportSink, linkOpener);
+    bagquote::QuoteWindow window(bagquote::showReportBox, linkOpener);
     QObject::connect(&window, &bagquote::QuoteWindow::exitRequested, application.get(),
                      &QCoreApplication::quit);
     window.show();

@@ -1,5 +1,5 @@
 // hostile_quote_benchmark: how long a quote from the button takes when the number fields hold
-// hostile pastes, from the mouse press to the report handed to the sink, on the offscreen
+// hostile pastes, from the mouse press to the result handed to the presenter, on the offscreen
 // platform or any other Qt is given.
 //
 //   hostile_quote_benchmark [CLICKS]        (50 unless given)
@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "report/quote_report.h"
 #include "window/link_opener.h"
 #include "window/quote_window.h"
 
@@ -27,12 +26,6 @@ namespace {
 class NoLinkOpener final : public bagquote::LinkOpener {
 public:
     bool open(const QString&) override { return false; }
-};
-
-class CountingSink final : public bagquote::ReportSink {
-public:
-    void show(std::string_view, std::string_view) override { ++reports; }
-    int reports = 0;
 };
 
 struct Hostile {
@@ -77,9 +70,9 @@ void paste(QLineEdit* field, const QString& text) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-    CountingSink sink;
+    int reports = 0;
     NoLinkOpener opener;
-    bagquote::QuoteWindow window(sink, opener);
+    bagquote::QuoteWindow window([&reports](const bagquote::QuoteResult&) { ++reports; }, opener);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return 1;
@@ -134,7 +127,7 @@ int main(int argc, char* argv[]) {
             *std::max_element(untidied.begin(), untidied.end()), median(tidied),
             *std::max_element(tidied.begin(), tidied.end()));
     }
-    if (sink.reports != 2 * clicks * static_cast<int>(std::size(hostiles))) {
+    if (reports != 2 * clicks * static_cast<int>(std::size(hostiles))) {
         std::fputs("hostile_quote_benchmark: a quote gave no report\n", stderr);
         return 1;
     }

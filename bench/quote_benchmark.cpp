@@ -6,39 +6,29 @@
 
 #include "engine/conversions.h"
 #include "engine/memory_form.h"
-#include "engine/quote_run.h"
-#include "report/quote_report.h"
+#include "report/quote_result.h"
+#include "report/report_text.h"
 
 namespace bagquote {
 namespace {
 
-class DiscardingSink final : public ReportSink {
-public:
-    void show(std::string_view title, std::string_view text) override {
-        benchmark::DoNotOptimize(title.data());
-        benchmark::DoNotOptimize(text.data());
-    }
-};
-
+// A press of the quote button as the window handles it: the run, then the report's text.
 void QuoteRunWithReport(benchmark::State& state) {
-    DiscardingSink sink;
-    SinkReporter reporter(sink);
     for (auto _ : state) {
         MemoryForm form;  // a fresh window's fields, as at start-up
-        benchmark::DoNotOptimize(runQuote(form, reporter));
+        const QuoteResult result = runQuote(form);
+        benchmark::DoNotOptimize(reportText(result));
     }
 }
 BENCHMARK(QuoteRunWithReport);
 
 void LaminatedFlourQuoteWithReport(benchmark::State& state) {
-    DiscardingSink sink;
-    SinkReporter reporter(sink);
     for (auto _ : state) {
         MemoryForm form;
         form.setStyleText(kStyleFlour);
-        form.setChecked(Choice::plainFabric, false);
-        form.setChecked(Choice::laminated, true);
-        benchmark::DoNotOptimize(runQuote(form, reporter));
+        form.setFabric(kLaminatedFabric);
+        const QuoteResult result = runQuote(form);
+        benchmark::DoNotOptimize(reportText(result));
     }
 }
 BENCHMARK(LaminatedFlourQuoteWithReport);

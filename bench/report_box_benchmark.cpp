@@ -1,5 +1,5 @@
 // report_box_benchmark: how long a click on "点我报价" takes until the report box is shown and
-// painted, with the program's own message-box sink. Runs on whatever platform Qt is given
+// painted, with the program's own report box. Runs on whatever platform Qt is given
 // (offscreen, or xcb under Xvfb, where painting waits for the server's expose).
 //
 //   report_box_benchmark [CLICKS]        (200 unless given)
@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "window/link_opener.h"
-#include "window/message_box_report_sink.h"
 #include "window/quote_window.h"
+#include "window/report_box.h"
 
 namespace {
 
@@ -77,9 +77,8 @@ Summary summarize(std::vector<double> millis) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    bagquote::MessageBoxReportSink sink;
     NoLinkOpener opener;
-    bagquote::QuoteWindow window(sink, opener);
+    bagquote::QuoteWindow window(bagquote::showReportBox, opener);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fputs("report_box_benchmark: the window was never exposed\n", stderr);

@@ -1,68 +1,22 @@
 #include "cli/batch_row_output.h"
 
-#include <array>
-
-#include "cli/json_writer.h"
-#include "engine/conversions.h"
 #include "engine/quote_run.h"
-#include "report/quote_report.h"
+#include "report/quote_csv.h"
+#include "report/quote_json.h"
 
 namespace bagquote {
 namespace {
-
-// The cutting plan as the report writes it.
-struct CutColumn {
-    std::string_view name;
-    double QuoteFigures::*figure;
-};
-
-constexpr std::array<CutColumn, 6> kCutColumns{{
-    {"mainCutLength", &QuoteFigures::mainCutLength},
-    {"sideCutWidth", &QuoteFigures::sideCutWidth},
-    {"sideCutLength", &QuoteFigures::sideCutLength},
-    {"sideCutCount", &QuoteFigures::sideCutCount},
-    {"handleRolls", &QuoteFigures::handleRolls},
-    {"bindingRolls", &QuoteFigures::bindingRolls},
-}};
-
-// Field texts after the run are named like the JSON output's fields, after "after_".
-constexpr std::string_view kAfterPrefix = "after_";
 
 void appendCsvRow(std::string& out, const BatchRow& row, const QuoteFigures& figures) {
     for (const std::string& input : row.inputs) {
         appendCsvField(out, input);
         out += ',';
     }
-    appendCsvField(out, figures.unitPriceText);
-    out += ',';
-    out += roundTripText(figures.unitPrice);
-    for (const CutColumn& column : kCutColumns) {
-        out += ',';
-        out += realToText(figures.*column.figure);
-    }
-    for (const TextField field : kAllTextFields) {
-        out += ',';
-        appendCsvField(out, row.form.text(field));
-    }
-    out += ',';
-    appendCsvField(out, row.form.styleText());
+    appendQuoteCsvColumns(out, figures, FormTexts::of(row.form));
     out += "\r\n";
 }
 
 }  // namespace
-
-void appendCsvField(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
 
 std::string csvHeaderLine(const std::vector<std::string>& inputColumns) {
     std::string line;
@@ -70,19 +24,8 @@ std::string csvHeaderLine(const std::vector<std::string>& inputColumns) {
         appendCsvField(line, column);
         line += ',';
     }
-    line += "unitPriceText,unitPrice";
-    for (const CutColumn& column : kCutColumns) {
-        line += ',';
-        line += column.name;
-    }
-    for (const TextField field : kAllTextFields) {
-        line += ',';
-        line += kAfterPrefix;
-        line += textFieldName(field);
-    }
-    line += ',';
-    line += kAfterPrefix;
-    line += "style\r\n";
+    appendQuoteCsvHeader(line);
+    line += "\r\n";
     return line;
 }
 
@@ -92,13 +35,11 @@ std::string formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size
     out.reserve((last - first) * (json ? 1500 : 160));
     for (std::size_t i = first; i < last; ++i) {
         BatchRow& row = rows[i];
-        const QuoteFigures figures = computeQuote(row.form);
         if (json) {
-            out += quoteToJson(kQuoteReportTitle, buildQuoteReportText(row.form, figures), figures,
-                               row.form);
+            out += quoteJson(runQuote(row.form));
             out += '\n';
         } else {
-            appendCsvRow(out, row, figures);
+            appendCsvRow(out, row, computeQuote(row.form));
         }
     }
     return out;

@@ -15,9 +15,6 @@ struct BatchRow {
     std::vector<std::string> inputs;
 };
 
-// A CSV field, in double quotes when it holds a comma, a quote or a line break.
-void appendCsvField(std::string& out, std::string_view text);
-
 // The output's header: the input columns, then the results of each quote.
 std::string csvHeaderLine(const std::vector<std::string>& inputColumns);
 

@@ -147,43 +147,4 @@ CliParse parseCliArguments(std::span<const std::string_view> arguments) {
     return parse;
 }
 
-std::string_view cliUsage() {
-    return R"(Usage: bagquote-cli [options]
-       bagquote-cli [options] --breaks Q1,Q2,...
-       bagquote-cli [options] --batch FILE [--encoding utf8|gbk]
-Quotes orders of non-woven fabric bags and prints the quote report.
-Every field option takes its text verbatim, as if typed into the window's field.
-
-  --quantity T      order quantity, pieces            (default "2000")
-  --width T         bag width, cm                     (default "30")
-  --height T        bag height, cm                    (default "40")
-  --side T          side gusset width, cm             (default "8")
-  --gsm T           fabric weight, g/m²               (default "80")
-  --cloth-price T   fabric price, yuan/kg             (default "12")
-  --colors-fb T     print colours, front and back     (default "1")
-  --colors-side T   print colours, sides              (default "0")
-  --style T         bag style, one of the seven names (default "普通带手提带侧面")
-  --fabric F        plain, laminated or none          (default plain)
-  --invoice         add the 7 % invoice surcharge
-  --json            print JSON: one object; an array with --breaks; a line a row with --batch
-  --breaks LIST     one quote per quantity of the comma-separated LIST, as a table with the
-                    order total (the unit price as shown, times the quantity)
-  --batch FILE      one quote per row of a CSV file ("-" for standard input) whose header
-                    names the columns like the options above (quantity, cloth-price, ...,
-                    fabric, invoice as yes/no); missing columns take the options' values
-  --encoding E      the batch file's encoding and the output's: utf8 (default, with or
-                    without a byte-order mark) or gbk; JSON is always UTF-8
-  --output FILE     write to FILE, replacing it only once everything is written
-  -h, --help        print this help
-  --version         print the version
-
-Exit codes: 0 done; 1 some batch rows were bad and skipped (each named on stderr); 2 usage.
-
-Examples:
-  bagquote-cli --quantity 5000 --width 40 --fabric laminated --invoice
-  bagquote-cli --colors-fb 2 --breaks 1000,5000,10000
-  bagquote-cli --batch orders.csv --encoding gbk --output quotes.csv
-)";
-}
-
 }  // namespace bagquote

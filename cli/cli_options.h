@@ -33,6 +33,4 @@ struct CliParse {
 // taken verbatim (also when empty or starting with "-"), or follows "=" in the same argument.
 CliParse parseCliArguments(std::span<const std::string_view> arguments);
 
-std::string_view cliUsage();
-
 }  // namespace bagquote

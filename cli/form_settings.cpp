@@ -21,18 +21,6 @@ constexpr std::array<FormSetting, 11> kFormSettings{{
     {"invoice", Kind::invoice},
 }};
 
-struct FabricChoice {
-    std::string_view name;
-    bool plain;
-    bool laminated;
-};
-
-constexpr std::array<FabricChoice, 3> kFabricChoices{{
-    {"plain", true, false},
-    {"laminated", false, true},
-    {"none", false, false},
-}};
-
 struct InvoiceChoice {
     std::string_view name;
     bool invoice;
@@ -50,6 +38,15 @@ constexpr std::array<InvoiceChoice, 8> kInvoiceChoices{{
 }};
 
 }  // namespace
+
+std::string fabricNames() {
+    std::string names;
+    for (std::size_t index = 0; index < kFabricChoices.size(); ++index) {
+        if (index > 0) names += index + 1 == kFabricChoices.size() ? " or " : ", ";
+        names += kFabricChoices[index].name;
+    }
+    return names;
+}
 
 std::optional<FormSetting> findFormSetting(std::string_view name) {
     for (const FormSetting& setting : kFormSettings) {
@@ -75,12 +72,11 @@ std::optional<std::string> applyFormSetting(const FormSetting& setting, std::str
         case Kind::fabric:
             for (const FabricChoice& fabric : kFabricChoices) {
                 if (value == fabric.name) {
-                    form.setChecked(Choice::plainFabric, fabric.plain);
-                    form.setChecked(Choice::laminated, fabric.laminated);
+                    form.setFabric(fabric);
                     return std::nullopt;
                 }
             }
-            return "invalid fabric \"" + std::string(value) + "\" (use plain, laminated or none)";
+            return "invalid fabric \"" + std::string(value) + "\" (use " + fabricNames() + ")";
         case Kind::invoice:
             for (const InvoiceChoice& invoice : kInvoiceChoices) {
                 if (value == invoice.name) {

@@ -22,6 +22,9 @@ std::optional<FormSetting> findFormSetting(std::string_view name);
 // Every setting's name, separated by ", ", for messages.
 std::string formSettingNames();
 
+// The fabric choices' names for messages and help: "plain, laminated or none".
+std::string fabricNames();
+
 // Sets a form from a value; returns an error message when the value is not one the setting
 // accepts. Texts and styles take any value verbatim. A fabric is "plain", "laminated" or "none";
 // an invoice "yes", "no", "true", "false", "1", "0", "是" or "否".

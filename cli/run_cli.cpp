@@ -13,31 +13,18 @@
 
 #include "cli/batch_quote.h"
 #include "cli/cli_options.h"
-#include "cli/json_writer.h"
-#include "cli/price_breaks.h"
-#include "engine/quote_run.h"
-#include "report/quote_report.h"
+#include "cli/cli_usage.h"
+#include "cli/price_break_table.h"
+#include "report/price_breaks.h"
+#include "report/quote_json.h"
+#include "report/quote_result.h"
+#include "report/report_text.h"
 
 namespace bagquote {
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
-
-// Keeps what a quote run shows, so that it can be printed after the run.
-class CapturingSink final : public ReportSink {
-public:
-    void show(std::string_view title, std::string_view text) override {
-        title_ = title;
-        text_ = text;
-    }
-    [[nodiscard]] const std::string& title() const { return title_; }
-    [[nodiscard]] const std::string& text() const { return text_; }
-
-private:
-    std::string title_;
-    std::string text_;
-};
 
 std::string withLineFeeds(std::string_view text) {
     std::string result;
@@ -50,20 +37,18 @@ std::string withLineFeeds(std::string_view text) {
 }
 
 void printSingleQuote(CliRequest& request, std::ostream& out) {
-    CapturingSink sink;
-    SinkReporter reporter(sink);
-    const QuoteFigures figures = runQuote(request.form, reporter);
+    const QuoteResult result = runQuote(request.form);
     if (request.json) {
-        out << quoteToJson(sink.title(), sink.text(), figures, request.form) << '\n';
+        out << quoteJson(result) << '\n';
     } else {
-        out << sink.title() << "\n\n" << withLineFeeds(sink.text()) << '\n';
+        out << result.title << "\n\n" << withLineFeeds(reportText(result)) << '\n';
     }
 }
 
 int runRequest(CliRequest& request, std::ostream& out, std::ostream& err) {
     if (!request.breaks.empty()) {
-        out << (request.json ? priceBreakJson(request.form, request.breaks) + "\n"
-                             : priceBreakTable(request.form, request.breaks));
+        const std::vector<PriceBreak> breaks = quotePriceBreaks(request.form, request.breaks);
+        out << (request.json ? priceBreaksJson(breaks) + "\n" : priceBreakTable(breaks));
         return 0;
     }
     if (!request.batchPath) {

@@ -10,23 +10,20 @@ std::size_t indexOf(Choice choice) { return static_cast<std::size_t>(choice); }
 
 }  // namespace
 
-std::string_view initialFieldText(TextField field) {
-    switch (field) {
-        case TextField::quantity: return "2000";
-        case TextField::width: return "30";
-        case TextField::height: return "40";
-        case TextField::side: return "8";
-        case TextField::gsm: return "80";
-        case TextField::clothPrice: return "12";
-        case TextField::printColorsFB: return "1";
-        case TextField::printColorsSide: return "0";
-    }
-    return {};
+MemoryForm::MemoryForm() : style_(kInitialStyle) {
+    for (const TextField field : kAllTextFields) texts_[indexOf(field)] = initialFieldText(field);
+    setFabric(kInitialFabric);
+    setChecked(Choice::invoice, kInitialInvoice);
 }
 
-MemoryForm::MemoryForm() : style_(kBagStylesInListOrder.front()) {
-    for (const TextField field : kAllTextFields) texts_[indexOf(field)] = initialFieldText(field);
-    checked_[indexOf(Choice::plainFabric)] = true;
+MemoryForm MemoryForm::copyOf(const QuoteForm& form) {
+    MemoryForm copy;
+    for (const TextField field : kAllTextFields) copy.setText(field, form.text(field));
+    copy.setStyleText(form.styleText());
+    for (const Choice choice : {Choice::plainFabric, Choice::laminated, Choice::invoice}) {
+        copy.setChecked(choice, form.isChecked(choice));
+    }
+    return copy;
 }
 
 std::string MemoryForm::text(TextField field) const { return texts_[indexOf(field)]; }
@@ -40,5 +37,10 @@ bool MemoryForm::isChecked(Choice choice) const { return checked_[indexOf(choice
 void MemoryForm::setStyleText(std::string_view text) { style_ = text; }
 
 void MemoryForm::setChecked(Choice choice, bool checked) { checked_[indexOf(choice)] = checked; }
+
+void MemoryForm::setFabric(const FabricChoice& fabric) {
+    setChecked(Choice::plainFabric, fabric.plainFabric);
+    setChecked(Choice::laminated, fabric.laminated);
+}
 
 }  // namespace bagquote

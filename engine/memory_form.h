@@ -4,16 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "engine/bag_styles.h"
+#include "engine/form_defaults.h"
 #include "engine/quote_form.h"
 
 namespace bagquote {
 
-// A quote form held in memory, for the command line and for tests. It starts with the values the
-// window starts with.
+// A quote form held in memory, for the command line, price breaks and tests. It starts with the
+// values the window starts with.
 class MemoryForm final : public QuoteForm {
 public:
     MemoryForm();
+    // A copy of what another form holds now: every text, the style and the three choices.
+    static MemoryForm copyOf(const QuoteForm& form);
 
     std::string text(TextField field) const override;
     void setText(TextField field, std::string_view text) override;
@@ -22,14 +24,12 @@ public:
 
     void setStyleText(std::string_view text);
     void setChecked(Choice choice, bool checked);
+    void setFabric(const FabricChoice& fabric);
 
 private:
     std::array<std::string, kAllTextFields.size()> texts_;
     std::string style_;
     std::array<bool, 3> checked_{};
 };
-
-// The initial text of each field of the window.
-std::string_view initialFieldText(TextField field);
 
 }  // namespace bagquote

@@ -56,10 +56,4 @@ QuoteFigures computeQuote(QuoteForm& form) {
     return figures;
 }
 
-QuoteFigures runQuote(QuoteForm& form, QuoteReporter& reporter) {
-    QuoteFigures figures = computeQuote(form);
-    reporter.showQuoteReport(form, figures);
-    return figures;
-}
-
 }  // namespace bagquote

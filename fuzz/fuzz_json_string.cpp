@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/json_writer.h"
 #include "cli/text_encoding.h"
 #include "fuzz_check.h"
+#include "report/json_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bagquote;

@@ -9,25 +9,13 @@
 
 #include "engine/bag_styles.h"
 #include "engine/memory_form.h"
-#include "engine/quote_run.h"
 #include "fuzz_check.h"
-#include "report/quote_report.h"
+#include "report/quote_result.h"
+#include "report/report_text.h"
 
 namespace {
 
 using namespace bagquote;
-
-class KeepingSink final : public ReportSink {
-public:
-    void show(std::string_view shownTitle, std::string_view shownText) override {
-        ++shown;
-        title = shownTitle;
-        text = shownText;
-    }
-    int shown = 0;
-    std::string title;
-    std::string text;
-};
 
 bool writesNoSides(std::string_view style) {
     return style == kStyleHandlesNoSides || style == kStyleFlour || style == kStyleApron;
@@ -62,14 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const MemoryForm before = form;
 
-    KeepingSink sink;
-    SinkReporter reporter(sink);
-    const QuoteFigures figures = runQuote(form, reporter);
+    const QuoteResult result = runQuote(form);
+    const std::string text = reportText(result);
 
-    FUZZ_CHECK(sink.shown == 1);
-    FUZZ_CHECK(sink.title == kQuoteReportTitle);
-    FUZZ_CHECK(sink.text == buildQuoteReportText(form, figures));
-    FUZZ_CHECK(sink.text.starts_with("                     单  价  为：" + figures.unitPriceText));
+    FUZZ_CHECK(result.title == kQuoteReportTitle);
+    FUZZ_CHECK(text == buildQuoteReportText(form, result.figures));
+    FUZZ_CHECK(text.starts_with("                     单  价  为：" + result.unitPriceText()));
 
     const std::string style = form.styleText();
     FUZZ_CHECK(style == before.styleText());

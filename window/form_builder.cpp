@@ -4,14 +4,17 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QHash>
 #include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "engine/bag_styles.h"
+#include "engine/form_defaults.h"
+#include "engine/number_field_rules.h"
 #include "window/accessible_form.h"
 #include "window/form_fonts.h"
 #include "window/form_label.h"
@@ -26,10 +29,16 @@
 namespace bagquote {
 namespace {
 
-const LinkRow& linkNamed(std::string_view name) {
+const LinkRow& linkOf(ControlId control) {
     const auto links = formLinks();
-    return *std::find_if(links.begin(), links.end(),
-                         [name](const LinkRow& link) { return link.name == name; });
+    const auto link = std::find_if(links.begin(), links.end(), [control](const LinkRow& row) {
+        return row.control == control;
+    });
+    if (link == links.end()) {
+        qFatal("bagquote: the link %s has no target",
+               std::string(controlRow(control).name).c_str());
+    }
+    return *link;
 }
 
 QComboBox* makeStyleList(QWidget* parent, const QFont& font) {
@@ -47,9 +56,8 @@ QComboBox* makeStyleList(QWidget* parent, const QFont& font) {
 QWidget* makeNumberField(const ControlRow& row, QWidget* parent) {
     auto* field = new NumberField(toQString(row.text), parent);
     field->setAlignment(row.alignment);
-    if (row.name == "克重") {
-        field->setMaxLength(3);
-    }
+    const std::optional<TextField> shown = fieldShownBy(row.id);
+    if (shown && fieldLengthLimit(*shown) > 0) field->setMaxLength(fieldLengthLimit(*shown));
     QPalette colours = field->palette();
     colours.setColor(QPalette::Base, Qt::white);
     field->setPalette(colours);
@@ -63,12 +71,12 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent, const FormFonts& fo
         case ControlKind::groupBox: return new QGroupBox(text, parent);
         case ControlKind::label: return new FormLabel(text, row.alignment, row.wordWrap, parent);
         case ControlKind::hyperlink: {
-            const LinkRow& link = linkNamed(row.name);
+            const LinkRow& link = linkOf(row.id);
             return new HyperlinkLabel(text, toQString(link.target), link.colours, opener, parent);
         }
         case ControlKind::radioButton: return new PresetRadioButton(text, parent);
         case ControlKind::checkBox: return new QCheckBox(text, parent);
-        case ControlKind::styleList: return makeStyleList(parent, fonts.font(row.font));
+        case ControlKind::dropDownList: return makeStyleList(parent, fonts.font(row.font));
         case ControlKind::numberField: return makeNumberField(row, parent);
         case ControlKind::pushButton: {
             auto* button = new QPushButton(text, parent);
@@ -83,14 +91,15 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent, const FormFonts& fo
 
 }  // namespace
 
-void buildFormControls(QWidget& window, LinkOpener& opener) {
-    QHash<QString, QWidget*> byName;
+FormControls buildFormControls(QWidget& window, LinkOpener& opener) {
+    FormControls controls;
     QList<QWidget*> groupBoxes;
     const FormFonts fonts(QFontDatabase::families());
     // Before the controls are made in it, which take it as they are made.
     window.setFont(fonts.font(kWindowFont));
     for (const ControlRow& row : formControls()) {
-        QWidget* parent = row.parent.empty() ? &window : byName.value(toQString(row.parent));
+        // A parent's row comes before its children's.
+        QWidget* parent = row.parent ? &controls.get(*row.parent) : &window;
         QWidget* control = makeControl(row, parent, fonts, opener);
         control->setObjectName(toQString(row.name));
         QRect geometry = row.clientGeometry;
@@ -110,12 +119,13 @@ void buildFormControls(QWidget& window, LinkOpener& opener) {
         if (row.kind == ControlKind::groupBox) {
             groupBoxes.append(control);
         }
-        byName.insert(control->objectName(), control);
+        controls.add(row.id, *control);
     }
     for (QWidget* box : groupBoxes) {
         box->lower();
     }
     makeFormAccessible(window);
+    return controls;
 }
 
 }  // namespace bagquote

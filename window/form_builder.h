@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/form_controls.h"
+
 class QWidget;
 
 namespace bagquote {
@@ -8,6 +10,7 @@ class LinkOpener;
 
 // Creates every control of the form table on the window, named after its row, with its text,
 // font, colours and geometry; hidden controls stay hidden. Group boxes lie behind the rest.
-void buildFormControls(QWidget& window, LinkOpener& opener);
+// Returns them by their ids.
+FormControls buildFormControls(QWidget& window, LinkOpener& opener);
 
 }  // namespace bagquote

@@ -1,11 +1,18 @@
 #include "window/form_table.h"
 
+#include <optional>
+
+#include "engine/form_defaults.h"
 #include "window/contact_details.h"
 
 namespace bagquote {
 namespace {
 
 using enum ControlKind;
+using enum ControlId;
+
+// The parent of a control that lies on the window itself.
+constexpr std::optional<ControlId> kOnWindow = std::nullopt;
 
 constexpr std::string_view kDefaultFace;  // the default face for simplified Chinese text
 constexpr std::string_view kFieldFace = "@DotumChe";
@@ -44,63 +51,63 @@ constexpr std::string_view kUpdateNoteText =
 
 // clang-format off
 constexpr std::array kControls{
-//  kind         name            parent     client geometry            text                          font                          colour  alignment    wrap   visible
-    ControlRow{groupBox,    "分组框3",    "",        QRect{15, 12, 443, 92},    "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
-    ControlRow{label,       "标签1",      "",        QRect{35, 28, 407, 48},    "澄岚无纺布袋自动报价器",     FontLook{"黑体", 35, true},   kBlack, kLeftMiddle, false, true},
-    ControlRow{label,       "标签2",      "",        QRect{294, 77, 146, 16},   "2013-V6.5版--8月08日更新",   FontLook{"文鼎CS长美黑", 12}, kBlack, kLeftMiddle, false, true},
-    ControlRow{label,       "标签9",      "分组框3", QRect{45, 76, 64, 16},     "公司网站：",                 FontLook{kDefaultFace, 14},   kBlack, kLeftMiddle, false, true},
-    ControlRow{hyperlink,   "超级链接框3", "分组框3", QRect{111, 76, 160, 16},   "",                           FontLook{kDefaultFace, 14},   kBlack, kCentred,    false, true},
+//             id                      kind          object name    parent      client geometry            text                                          font                              colour  alignment    wrap   visible
+    ControlRow{titleFrame,             groupBox,     "分组框3",     kOnWindow,  QRect{15, 12, 443, 92},    "",                                           kNoFont,                          kBlack, kLeftTop,    false, true},
+    ControlRow{titleLabel,             label,        "标签1",       kOnWindow,  QRect{35, 28, 407, 48},    "澄岚无纺布袋自动报价器",                     FontLook{"黑体", 35, true},       kBlack, kLeftMiddle, false, true},
+    ControlRow{versionLabel,           label,        "标签2",       kOnWindow,  QRect{294, 77, 146, 16},   "2013-V6.5版--8月08日更新",                   FontLook{"文鼎CS长美黑", 12},     kBlack, kLeftMiddle, false, true},
+    ControlRow{homePageCaption,        label,        "标签9",       titleFrame, QRect{45, 76, 64, 16},     "公司网站：",                                 FontLook{kDefaultFace, 14},       kBlack, kLeftMiddle, false, true},
+    ControlRow{homePageLink,           hyperlink,    "超级链接框3", titleFrame, QRect{111, 76, 160, 16},   "",                                           FontLook{kDefaultFace, 14},       kBlack, kCentred,    false, true},
 
-    ControlRow{groupBox,    "分组框5",    "",        QRect{16, 112, 234, 400},  "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
-    ControlRow{radioButton, "普通布料",   "",        QRect{35, 119, 87, 30},    "普通布料",                   kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{radioButton, "覆膜",       "",        QRect{127, 119, 59, 30},   "覆膜",                       kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{checkBox,    "选择框1",    "分组框5", QRect{188, 123, 60, 24},   "发票",                       kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{styleList,   "组合框",     "",        QRect{34, 154, 198, 24},   "",                           kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{label,       "标签3",      "",        QRect{65, 183, 69, 44},    "数量(个)",                   kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{numberField, "数量",       "",        QRect{146, 193, 70, 25},   "2000",                       kFieldFont,                   kNavy,  kCentred,    false, true},
-    ControlRow{label,       "标签4",      "",        QRect{78, 221, 56, 44},    "宽(cm)",                     kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{numberField, "宽",         "",        QRect{146, 230, 70, 25},   "30",                         kFieldFont,                   kNavy,  kCentred,    false, true},
-    ControlRow{label,       "标签5",      "",        QRect{77, 259, 56, 44},    "高(cm)",                     kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{numberField, "长",         "",        QRect{145, 267, 70, 25},   "40",                         kFieldFont,                   kNavy,  kCentred,    false, true},
-    ControlRow{label,       "标签6",      "",        QRect{65, 297, 69, 44},    "侧面(cm)",                   kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{numberField, "侧面",       "",        QRect{146, 304, 70, 25},   "8",                          kFieldFont,                   kNavy,  kCentred,    false, true},
-    ControlRow{label,       "标签20",     "",        QRect{39, 337, 95, 44},    "克重(克/㎡)",                kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{numberField, "克重",       "",        QRect{146, 343, 70, 25},   "80",                         kFieldFont,                   kNavy,  kCentred,    false, true},
-    ControlRow{label,       "标签19",     "",        QRect{49, 377, 85, 44},    "正反面颜色",                 kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{numberField, "正反面印刷", "",        QRect{146, 382, 70, 25},   "1",                          kFieldFont,                   kNavy,  kCentred,    false, true},
-    ControlRow{label,       "标签21",     "",        QRect{65, 417, 69, 44},    "侧面颜色",                   kCaptionFont,                 kBlack, kLeftMiddle, false, true},
-    ControlRow{numberField, "侧面印刷",   "",        QRect{146, 422, 70, 25},   "0",                          kFieldFont,                   kNavy,  kCentred,    false, true},
-    ControlRow{pushButton,  "点我报价",   "",        QRect{30, 463, 96, 40},    "点我报价",                   FontLook{"文鼎CS大黑", 19},   kBlack, kCentred,    false, true},
-    ControlRow{pushButton,  "清除",       "",        QRect{134, 463, 46, 40},   "清除",                       FontLook{"宋体", 14, true},   kBlack, kCentred,    false, true},
-    ControlRow{pushButton,  "按钮1",      "",        QRect{188, 463, 48, 40},   "退出",                       FontLook{kDefaultFace, 14, true}, kBlack, kCentred, false, true},
+    ControlRow{inputFrame,             groupBox,     "分组框5",     kOnWindow,  QRect{16, 112, 234, 400},  "",                                           kNoFont,                          kBlack, kLeftTop,    false, true},
+    ControlRow{plainFabric,            radioButton,  "普通布料",    kOnWindow,  QRect{35, 119, 87, 30},    kPlainFabric.caption,                         kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{laminated,              radioButton,  "覆膜",        kOnWindow,  QRect{127, 119, 59, 30},   kLaminatedFabric.caption,                     kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{invoice,                checkBox,     "选择框1",     inputFrame, QRect{188, 123, 60, 24},   kInvoiceCaption,                              kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{styleList,              dropDownList, "组合框",      kOnWindow,  QRect{34, 154, 198, 24},   "",                                           kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{quantityCaption,        label,        "标签3",       kOnWindow,  QRect{65, 183, 69, 44},    "数量(个)",                                   kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{quantity,               numberField,  "数量",        kOnWindow,  QRect{146, 193, 70, 25},   initialFieldText(TextField::quantity),        kFieldFont,                       kNavy,  kCentred,    false, true},
+    ControlRow{widthCaption,           label,        "标签4",       kOnWindow,  QRect{78, 221, 56, 44},    "宽(cm)",                                     kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{width,                  numberField,  "宽",          kOnWindow,  QRect{146, 230, 70, 25},   initialFieldText(TextField::width),           kFieldFont,                       kNavy,  kCentred,    false, true},
+    ControlRow{heightCaption,          label,        "标签5",       kOnWindow,  QRect{77, 259, 56, 44},    "高(cm)",                                     kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{height,                 numberField,  "长",          kOnWindow,  QRect{145, 267, 70, 25},   initialFieldText(TextField::height),          kFieldFont,                       kNavy,  kCentred,    false, true},
+    ControlRow{sideCaption,            label,        "标签6",       kOnWindow,  QRect{65, 297, 69, 44},    "侧面(cm)",                                   kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{side,                   numberField,  "侧面",        kOnWindow,  QRect{146, 304, 70, 25},   initialFieldText(TextField::side),            kFieldFont,                       kNavy,  kCentred,    false, true},
+    ControlRow{gsmCaption,             label,        "标签20",      kOnWindow,  QRect{39, 337, 95, 44},    "克重(克/㎡)",                                kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{gsm,                    numberField,  "克重",        kOnWindow,  QRect{146, 343, 70, 25},   initialFieldText(TextField::gsm),             kFieldFont,                       kNavy,  kCentred,    false, true},
+    ControlRow{printColorsFBCaption,   label,        "标签19",      kOnWindow,  QRect{49, 377, 85, 44},    "正反面颜色",                                 kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{printColorsFB,          numberField,  "正反面印刷",  kOnWindow,  QRect{146, 382, 70, 25},   initialFieldText(TextField::printColorsFB),   kFieldFont,                       kNavy,  kCentred,    false, true},
+    ControlRow{printColorsSideCaption, label,        "标签21",      kOnWindow,  QRect{65, 417, 69, 44},    "侧面颜色",                                   kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{printColorsSide,        numberField,  "侧面印刷",    kOnWindow,  QRect{146, 422, 70, 25},   initialFieldText(TextField::printColorsSide), kFieldFont,                       kNavy,  kCentred,    false, true},
+    ControlRow{quoteButton,            pushButton,   "点我报价",    kOnWindow,  QRect{30, 463, 96, 40},    "点我报价",                                   FontLook{"文鼎CS大黑", 19},       kBlack, kCentred,    false, true},
+    ControlRow{clearButton,            pushButton,   "清除",        kOnWindow,  QRect{134, 463, 46, 40},   "清除",                                       FontLook{"宋体", 14, true},       kBlack, kCentred,    false, true},
+    ControlRow{exitButton,             pushButton,   "按钮1",       kOnWindow,  QRect{188, 463, 48, 40},   "退出",                                       FontLook{kDefaultFace, 14, true}, kBlack, kCentred,    false, true},
 
-    ControlRow{groupBox,    "分组框2",    "",        QRect{254, 112, 208, 136}, "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
-    ControlRow{label,       "标签22",     "",        QRect{262, 124, 192, 122}, kUsageText,                   kNotesFont,                   kBlack, kLeftTop,    true,  true},
-    ControlRow{groupBox,    "分组框1",    "",        QRect{254, 247, 208, 265}, "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
-    ControlRow{label,       "标签8",      "",        QRect{262, 270, 192, 210}, kNotesText,                   kNotesFont,                   kBlack, kLeftTop,    true,  true},
-    ControlRow{hyperlink,   "超级链接框2", "分组框1", QRect{264, 486, 72, 16},   kChatLinkNumber,              kCaptionFont,                 kBlack, kCentred,    false, true},
-    ControlRow{hyperlink,   "超级链接框1", "",        QRect{372, 482, 75, 23},   "淘宝直营店",                 FontLook{kDefaultFace, 14},   kBlack, kCentred,    false, true},
+    ControlRow{usageFrame,             groupBox,     "分组框2",     kOnWindow,  QRect{254, 112, 208, 136}, "",                                           kNoFont,                          kBlack, kLeftTop,    false, true},
+    ControlRow{usageNotes,             label,        "标签22",      kOnWindow,  QRect{262, 124, 192, 122}, kUsageText,                                   kNotesFont,                       kBlack, kLeftTop,    true,  true},
+    ControlRow{notesFrame,             groupBox,     "分组框1",     kOnWindow,  QRect{254, 247, 208, 265}, "",                                           kNoFont,                          kBlack, kLeftTop,    false, true},
+    ControlRow{notes,                  label,        "标签8",       kOnWindow,  QRect{262, 270, 192, 210}, kNotesText,                                   kNotesFont,                       kBlack, kLeftTop,    true,  true},
+    ControlRow{chatLink,               hyperlink,    "超级链接框2", notesFrame, QRect{264, 486, 72, 16},   kChatLinkNumber,                              kCaptionFont,                     kBlack, kCentred,    false, true},
+    ControlRow{shopLink,               hyperlink,    "超级链接框1", kOnWindow,  QRect{372, 482, 75, 23},   "淘宝直营店",                                 FontLook{kDefaultFace, 14},       kBlack, kCentred,    false, true},
 
-    ControlRow{groupBox,    "分组框4",    "",        QRect{468, 11, 376, 501},  "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
-    ControlRow{pictureBox,  "图片框1",    "",        QRect{475, 25, 360, 464},  "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
+    ControlRow{pictureFrame,           groupBox,     "分组框4",     kOnWindow,  QRect{468, 11, 376, 501},  "",                                           kNoFont,                          kBlack, kLeftTop,    false, true},
+    ControlRow{picture,                pictureBox,   "图片框1",     kOnWindow,  QRect{475, 25, 360, 464},  "",                                           kNoFont,                          kBlack, kLeftTop,    false, true},
 
-    ControlRow{label,       "标签10",     "",        QRect{14, 520, 832, 40},   kUpdateNoteText,              FontLook{kDefaultFace, 16, true}, kRed, kLeftTop,  true,  true},
-    ControlRow{hyperlink,   "超级链接框4", "",        QRect{353, 537, 312, 16},  "",                           FontLook{kDefaultFace, 19},   kBlack, kCentred,    false, true},
+    ControlRow{updateNote,             label,        "标签10",      kOnWindow,  QRect{14, 520, 832, 40},   kUpdateNoteText,                              FontLook{kDefaultFace, 16, true}, kRed,   kLeftTop,    true,  true},
+    ControlRow{downloadLink,           hyperlink,    "超级链接框4", kOnWindow,  QRect{353, 537, 312, 16},  "",                                           FontLook{kDefaultFace, 19},       kBlack, kCentred,    false, true},
 
-    ControlRow{numberField, "布价",       "",        QRect{565, -8, 70, 25},    "12",                         kFieldFont,                   kNavy,  kCentred,    false, false},
-    ControlRow{label,       "标签7",      "",        QRect{457, -16, 101, 44},  "布价(元/Kg)",                FontLook{"方正中等线简体", 19}, kBlack, kLeftMiddle, false, false},
-    ControlRow{divider,     "分隔条3",    "",        QRect{232, 100, 0, 404},   "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
-    ControlRow{divider,     "分隔条2",    "",        QRect{240, 100, 0, 484},   "",                           kNoFont,                      kBlack, kLeftTop,    false, true},
+    ControlRow{clothPrice,             numberField,  "布价",        kOnWindow,  QRect{565, -8, 70, 25},    initialFieldText(TextField::clothPrice),      kFieldFont,                       kNavy,  kCentred,    false, false},
+    ControlRow{clothPriceCaption,      label,        "标签7",       kOnWindow,  QRect{457, -16, 101, 44},  "布价(元/Kg)",                                FontLook{"方正中等线简体", 19},   kBlack, kLeftMiddle, false, false},
+    ControlRow{dividerLeft,            divider,      "分隔条3",     kOnWindow,  QRect{232, 100, 0, 404},   "",                                           kNoFont,                          kBlack, kLeftTop,    false, true},
+    ControlRow{dividerRight,           divider,      "分隔条2",     kOnWindow,  QRect{240, 100, 0, 484},   "",                                           kNoFont,                          kBlack, kLeftTop,    false, true},
 };
 
 constexpr LinkColours kShopLinkColours{0xff0000ff, 0xffff0000, 0xff800000};
 constexpr LinkColours kSiteLinkColours{0xff0000ff, 0xff800000, 0xff3399ff};
 
 constexpr std::array kLinks{
-    LinkRow{"超级链接框1", kShopUrl,         kShopLinkColours},
-    LinkRow{"超级链接框2", kChatLinkTarget,  kSiteLinkColours},
-    LinkRow{"超级链接框3", kHomePageUrl,     kSiteLinkColours},
-    LinkRow{"超级链接框4", kDownloadPageUrl, kSiteLinkColours},
+    LinkRow{shopLink,     kShopUrl,         kShopLinkColours},
+    LinkRow{chatLink,     kChatLinkTarget,  kSiteLinkColours},
+    LinkRow{homePageLink, kHomePageUrl,     kSiteLinkColours},
+    LinkRow{downloadLink, kDownloadPageUrl, kSiteLinkColours},
 };
 
 constexpr std::array kAccessibleNames{
@@ -120,9 +127,20 @@ constexpr std::array kAccessibleNames{
 };
 // clang-format on
 
+// Every control has its row, at the place its id gives, so that a control is found by its id.
+constexpr bool rowsFollowTheirIds() {
+    for (std::size_t index = 0; index < kControls.size(); ++index) {
+        if (kControls[index].id != static_cast<ControlId>(index)) return false;
+    }
+    return kControls.size() == kControlCount;
+}
+static_assert(rowsFollowTheirIds(), "the form table lists each control once, in id order");
+
 }  // namespace
 
 std::span<const ControlRow> formControls() { return kControls; }
+
+const ControlRow& controlRow(ControlId id) { return kControls[static_cast<std::size_t>(id)]; }
 
 std::span<const AccessibleNameRow> formAccessibleNames() { return kAccessibleNames; }
 

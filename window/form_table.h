@@ -6,8 +6,12 @@
 #include <Qt>
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "engine/quote_form.h"
 
 namespace bagquote {
 
@@ -17,12 +21,59 @@ enum class ControlKind {
     hyperlink,
     radioButton,
     checkBox,
-    styleList,
+    dropDownList,
     numberField,
     pushButton,
     pictureBox,
     divider,
 };
+
+// Every control of the window, in the order of the form table: back to front among siblings.
+// Code finds a control by its id; the object name of its row is what the form calls it.
+enum class ControlId {
+    titleFrame,
+    titleLabel,
+    versionLabel,
+    homePageCaption,
+    homePageLink,
+    inputFrame,
+    plainFabric,
+    laminated,
+    invoice,
+    styleList,
+    quantityCaption,
+    quantity,
+    widthCaption,
+    width,
+    heightCaption,
+    height,
+    sideCaption,
+    side,
+    gsmCaption,
+    gsm,
+    printColorsFBCaption,
+    printColorsFB,
+    printColorsSideCaption,
+    printColorsSide,
+    quoteButton,
+    clearButton,
+    exitButton,
+    usageFrame,
+    usageNotes,
+    notesFrame,
+    notes,
+    chatLink,
+    shopLink,
+    pictureFrame,
+    picture,
+    updateNote,
+    downloadLink,
+    clothPrice,
+    clothPriceCaption,
+    dividerLeft,
+    dividerRight,
+};
+inline constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::dividerRight) + 1;
 
 // A font as the form names it: face, character height in pixels and weight. An empty face is the
 // default face for simplified Chinese text.
@@ -35,9 +86,10 @@ struct FontLook {
 // One control of the window. The geometry is in the window's client area, also for a control that
 // lies inside a group box as its child; the builder makes it relative to that box.
 struct ControlRow {
+    ControlId id;
     ControlKind kind;
     std::string_view name;
-    std::string_view parent;  // empty: the window itself
+    std::optional<ControlId> parent;  // none: the window itself
     QRect clientGeometry;
     std::string_view text;
     FontLook font;
@@ -47,8 +99,42 @@ struct ControlRow {
     bool visible;
 };
 
-// Every control of the window, back to front among siblings.
+// Every control of the window, in id order.
 std::span<const ControlRow> formControls();
+const ControlRow& controlRow(ControlId id);
+
+// The order in which Tab and Enter walk the controls, wrapping round after the last. Hidden
+// controls, labels, frames, the picture and the links take no part.
+inline constexpr std::array kFocusOrder{
+    ControlId::quoteButton,   ControlId::quantity,
+    ControlId::width,         ControlId::height,
+    ControlId::side,          ControlId::gsm,
+    ControlId::printColorsFB, ControlId::printColorsSide,
+    ControlId::clearButton,   ControlId::styleList,
+    ControlId::plainFabric,   ControlId::laminated,
+    ControlId::exitButton,    ControlId::invoice,
+};
+
+// The number field that shows each text field of the quote form, in TextField order.
+inline constexpr std::array kTextFieldControls{
+    ControlId::quantity,      ControlId::width,
+    ControlId::height,        ControlId::side,
+    ControlId::gsm,           ControlId::clothPrice,
+    ControlId::printColorsFB, ControlId::printColorsSide,
+};
+static_assert(kTextFieldControls.size() == kAllTextFields.size());
+
+constexpr ControlId controlOf(TextField field) {
+    return kTextFieldControls[static_cast<std::size_t>(field)];
+}
+
+// The text field a control shows, if it shows one.
+constexpr std::optional<TextField> fieldShownBy(ControlId control) {
+    for (const TextField field : kAllTextFields) {
+        if (controlOf(field) == control) return field;
+    }
+    return std::nullopt;
+}
 
 // Where a hyperlink leads and how it is coloured in each state.
 struct LinkColours {
@@ -57,7 +143,7 @@ struct LinkColours {
     QRgb hovered;
 };
 struct LinkRow {
-    std::string_view name;
+    ControlId control;
     std::string_view target;
     LinkColours colours;
 };
@@ -73,9 +159,6 @@ struct AccessibleNameRow {
     std::string_view description;
 };
 std::span<const AccessibleNameRow> formAccessibleNames();
-
-// The item value of each style of the style list, in list order.
-inline constexpr std::array kStyleItemValues{0, 0, 0, 0, 0, 0, 0};
 
 // Frame and title bar included.
 inline constexpr QSize kWindowOuterSize{872, 604};

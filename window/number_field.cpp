@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/conversions.h"
+#include "engine/number_field_rules.h"
 #include "window/qt_text.h"
 
 namespace bagquote {
@@ -27,7 +27,7 @@ bool typesText(const QKeyEvent& event) {
 QString numberCharactersOf(const QString& text) {
     QString kept;
     for (QChar c : text) {
-        if (isNumberCharacter(c)) {
+        if (isNumberCharacter(c.unicode())) {
             kept.append(c);
         }
     }
@@ -35,16 +35,6 @@ QString numberCharactersOf(const QString& text) {
 }
 
 }  // namespace
-
-std::string normalizedNumberText(std::string_view text) {
-    std::string number = realToText(textToReal(text));
-    return number == "0" ? std::string{} : number;
-}
-
-bool isNumberCharacter(QChar character) {
-    return (character >= QLatin1Char('0') && character <= QLatin1Char('9')) ||
-           character == QLatin1Char('-') || character == QLatin1Char('.');
-}
 
 NumberField::NumberField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
 

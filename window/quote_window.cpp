@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "engine/quote_run.h"
-#include "report/quote_report.h"
+#include <utility>
+
+#include "engine/form_actions.h"
+#include "engine/form_defaults.h"
+#include "report/quote_result.h"
 #include "window/contact_details.h"
 #include "window/form_builder.h"
-#include "window/form_handlers.h"
 #include "window/form_table.h"
 #include "window/keyboard_navigator.h"
 #include "window/preset_radio_button.h"
@@ -26,73 +28,54 @@ QString quoteWindowTitle() {
            QStringLiteral("、") + toQString(kPhoneNumber2) + QStringLiteral("】");
 }
 
-template <typename Control>
-Control* QuoteWindow::control(const char* name) const {
-    auto* found = findChild<Control*>(QString::fromUtf8(name));
-    Q_ASSERT(found != nullptr);
-    return found;
-}
-
-QuoteWindow::QuoteWindow(ReportSink& reportSink, LinkOpener& linkOpener, QWidget* parent)
+QuoteWindow::QuoteWindow(ReportPresenter showReport, LinkOpener& linkOpener, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      reportSink_(reportSink) {
+      showReport_(std::move(showReport)) {
     setWindowTitle(quoteWindowTitle());
     setWindowIcon(programIcon());
-    buildFormControls(*this, linkOpener);
+    controls_ = buildFormControls(*this, linkOpener);
+    form_ = std::make_unique<WindowQuoteForm>(controls_);
 
-    form_ = std::make_unique<WindowQuoteForm>(WindowQuoteForm::Controls{
-        .fields = {control<QLineEdit>("数量"), control<QLineEdit>("宽"), control<QLineEdit>("长"),
-                   control<QLineEdit>("侧面"), control<QLineEdit>("克重"),
-                   control<QLineEdit>("布价"), control<QLineEdit>("正反面印刷"),
-                   control<QLineEdit>("侧面印刷")},
-        .styleList = control<QComboBox>("组合框"),
-        .plainFabric = control<QAbstractButton>("普通布料"),
-        .laminated = control<QAbstractButton>("覆膜"),
-        .invoice = control<QAbstractButton>("选择框1"),
-    });
-
-    const QList<QWidget*> focusOrder{
-        control<QWidget>("点我报价"),   control<QWidget>("数量"),     control<QWidget>("宽"),
-        control<QWidget>("长"),         control<QWidget>("侧面"),     control<QWidget>("克重"),
-        control<QWidget>("正反面印刷"), control<QWidget>("侧面印刷"), control<QWidget>("清除"),
-        control<QWidget>("组合框"),     control<QWidget>("普通布料"), control<QWidget>("覆膜"),
-        control<QWidget>("按钮1"),      control<QWidget>("选择框1"),
-    };
+    QList<QWidget*> focusOrder;
+    for (const ControlId id : kFocusOrder) focusOrder.append(&controls_.get(id));
     // Owned by the window, like the controls it watches.
-    new KeyboardNavigator(
-        focusOrder, {control<QAbstractButton>("普通布料"), control<QAbstractButton>("覆膜")}, this);
+    new KeyboardNavigator(focusOrder,
+                          {&controls_.get<QAbstractButton>(ControlId::plainFabric),
+                           &controls_.get<QAbstractButton>(ControlId::laminated)},
+                          this);
     for (qsizetype index = 1; index < focusOrder.size(); ++index) {
         setTabOrder(focusOrder.at(index - 1), focusOrder.at(index));
     }
 
-    control<QAbstractButton>("普通布料")->setChecked(true);
+    controls_.get<QAbstractButton>(ControlId::plainFabric).setChecked(kInitialFabric.plainFabric);
+    controls_.get<QAbstractButton>(ControlId::laminated).setChecked(kInitialFabric.laminated);
+    controls_.get<QAbstractButton>(ControlId::invoice).setChecked(kInitialInvoice);
     connectHandlers();
-    control<QWidget>("点我报价")->setFocus(Qt::OtherFocusReason);
+    controls_.get(ControlId::quoteButton).setFocus(Qt::OtherFocusReason);
     placeOnScreen();
 }
 
 QuoteWindow::~QuoteWindow() = default;
 
 void QuoteWindow::connectHandlers() {
-    connect(control<QPushButton>("点我报价"), &QPushButton::clicked, this,
+    connect(&controls_.get<QPushButton>(ControlId::quoteButton), &QPushButton::clicked, this,
             &QuoteWindow::runQuoteOnForm);
-    connect(control<QPushButton>("清除"), &QPushButton::clicked, this,
+    connect(&controls_.get<QPushButton>(ControlId::clearButton), &QPushButton::clicked, this,
             [this] { clearFields(*form_); });
-    connect(control<QPushButton>("按钮1"), &QPushButton::clicked, this, &QuoteWindow::endProgram);
-    connect(control<PresetRadioButton>("普通布料"), &PresetRadioButton::leftButtonPressed, this,
+    connect(&controls_.get<QPushButton>(ControlId::exitButton), &QPushButton::clicked, this,
+            &QuoteWindow::endProgram);
+    connect(&controls_.get<PresetRadioButton>(ControlId::plainFabric),
+            &PresetRadioButton::leftButtonPressed, this,
             [this] { applyPlainFabricPreset(*form_); });
-    connect(control<PresetRadioButton>("覆膜"), &PresetRadioButton::leftButtonPressed, this,
-            [this] { applyLaminatedPreset(*form_); });
-    connect(control<QComboBox>("组合框"), &QComboBox::activated, this,
+    connect(&controls_.get<PresetRadioButton>(ControlId::laminated),
+            &PresetRadioButton::leftButtonPressed, this, [this] { applyLaminatedPreset(*form_); });
+    connect(&controls_.get<QComboBox>(ControlId::styleList), &QComboBox::activated, this,
             [this] { applyStyleSelection(*form_); });
 }
 
-void QuoteWindow::runQuoteOnForm() {
-    SinkReporter reporter{reportSink_};
-    runQuote(*form_, reporter);
-}
+void QuoteWindow::runQuoteOnForm() { showReport_(runQuote(*form_)); }
 
 void QuoteWindow::endProgram() {
     emit exitRequested();

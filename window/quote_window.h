@@ -4,19 +4,21 @@
 
 #include <memory>
 
+#include "window/form_controls.h"
+#include "window/report_box.h"
+
 namespace bagquote {
 
 class LinkOpener;
-class ReportSink;
 class WindowQuoteForm;
 
-// The program's one window: the form, its handlers and its keys. Quote reports go to the sink,
-// links to the opener.
+// The program's one window: the form, its handlers and its keys. A quote's result goes to the
+// presenter, links to the opener.
 class QuoteWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    QuoteWindow(ReportSink& reportSink, LinkOpener& linkOpener, QWidget* parent = nullptr);
+    QuoteWindow(ReportPresenter showReport, LinkOpener& linkOpener, QWidget* parent = nullptr);
     ~QuoteWindow() override;
 
 signals:
@@ -28,9 +30,6 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    template <typename Control>
-    Control* control(const char* name) const;
-
     // 872 × 604 with frame and title bar, centred on the screen; placed again once the window
     // manager has told the frame's size.
     void placeOnScreen();
@@ -39,7 +38,8 @@ private:
     void runQuoteOnForm();
     void endProgram();
 
-    ReportSink& reportSink_;
+    ReportPresenter showReport_;
+    FormControls controls_;
     std::unique_ptr<WindowQuoteForm> form_;
     bool placedWithFrame_ = false;
 };

@@ -4,44 +4,36 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cstddef>
-
 #include "window/qt_text.h"
 
 namespace bagquote {
+namespace {
 
-WindowQuoteForm::WindowQuoteForm(const Controls& controls) : controls_(controls) {}
-
-QLineEdit& WindowQuoteForm::field(TextField which) const {
-    return *controls_.fields.at(static_cast<std::size_t>(which));
+ControlId controlOf(Choice choice) {
+    switch (choice) {
+        case Choice::plainFabric: return ControlId::plainFabric;
+        case Choice::laminated: return ControlId::laminated;
+        case Choice::invoice: return ControlId::invoice;
+    }
+    return ControlId::invoice;
 }
 
-std::string WindowQuoteForm::text(TextField which) const { return toUtf8(field(which).text()); }
+}  // namespace
 
-void WindowQuoteForm::setText(TextField which, std::string_view text) {
-    field(which).setText(toQString(text));
+std::string WindowQuoteForm::text(TextField field) const {
+    return toUtf8(controls_.get<QLineEdit>(controlOf(field)).text());
+}
+
+void WindowQuoteForm::setText(TextField field, std::string_view text) {
+    controls_.get<QLineEdit>(controlOf(field)).setText(toQString(text));
 }
 
 std::string WindowQuoteForm::styleText() const {
-    return toUtf8(controls_.styleList->currentText());
+    return toUtf8(controls_.get<QComboBox>(ControlId::styleList).currentText());
 }
 
 bool WindowQuoteForm::isChecked(Choice choice) const {
-    switch (choice) {
-        case Choice::plainFabric: return controls_.plainFabric->isChecked();
-        case Choice::laminated: return controls_.laminated->isChecked();
-        case Choice::invoice: return controls_.invoice->isChecked();
-    }
-    return false;
-}
-
-int WindowQuoteForm::selectedStyleIndex() const { return controls_.styleList->currentIndex(); }
-
-int WindowQuoteForm::styleItemValue(int index) const {
-    if (index < 0 || index >= controls_.styleList->count()) {
-        return -1;
-    }
-    return controls_.styleList->itemData(index).toInt();
+    return controls_.get<QAbstractButton>(controlOf(choice)).isChecked();
 }
 
 }  // namespace bagquote

@@ -8,10 +8,11 @@
 #include <memory>
 
 #include "engine/memory_form.h"
+#include "report/report_text.h"
 #include "window/contact_details.h"
 #include "window/form_table.h"
-#include "window/message_box_report_sink.h"
 #include "window/qt_text.h"
+#include "window/report_box.h"
 #include "window_test_support.h"
 
 using namespace bagquote;
@@ -91,8 +92,8 @@ private slots:
 
     void linksAreDescribedByWhereTheyLead() {
         for (const LinkRow& link : formLinks()) {
-            const QAccessibleInterface* readable =
-                QAccessible::queryAccessibleInterface(ui_->control(std::string(link.name).c_str()));
+            const QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(
+                ui_->control(std::string(controlRow(link.control).name).c_str()));
             QCOMPARE(readable->text(QAccessible::Description), toQString(link.target));
             QVERIFY(readable->state().linked);
         }
@@ -113,11 +114,12 @@ private slots:
 
     void reportBoxReadsTheWholeReportAndCanBeFocused() {
         MemoryForm form;
-        const RecordingReportSink::Report report = quoteInMemory(form);
+        const QuoteResult result = runQuote(form);
+        const ReportRecorder::Report report{std::string(result.title), reportText(result)};
         QString shown = QString::fromStdString(report.text);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
-        const std::unique_ptr<QMessageBox> box = makeReportBox(report.title, report.text);
+        const std::unique_ptr<QMessageBox> box = makeReportBox(result);
         box->show();
         QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(box.get());
         QCOMPARE(readable->text(QAccessible::Name), QString::fromStdString(report.title));

@@ -17,19 +17,6 @@ using testing_support::exampleOrder;
 using testing_support::formWith;
 using testing_support::ulpsApart;
 
-// Keeps what the last stage of a run was given, and the form's texts at that moment.
-class RecordingReporter final : public QuoteReporter {
-public:
-    void showQuoteReport(const QuoteForm& form, const QuoteFigures& figures) override {
-        ++calls;
-        shown = figures;
-        sideAtReport = form.text(TextField::side);
-    }
-    int calls = 0;
-    QuoteFigures shown;
-    std::string sideAtReport;
-};
-
 MemoryForm laminatedOrder(const char* quantity, std::string_view style = kStyleHandlesWithSides) {
     MemoryForm form =
         formWith({{TextField::quantity, quantity}, {TextField::printColorsFB, "5"}}, style);
@@ -66,16 +53,6 @@ TEST(QuoteRunTest, PricesTheWindowsInitialForm) {
     EXPECT_EQ(figures.unitPriceText, "0.96");
     EXPECT_EQ(figures.mainCutLength, 94);
     EXPECT_EQ(figures.bindingRolls, 9.4);
-}
-
-TEST(QuoteRunTest, ReportsOnceWithTheFinalFiguresAndTexts) {
-    MemoryForm form = exampleOrder(kStyleApron);
-    RecordingReporter reporter;
-    const QuoteFigures figures = runQuote(form, reporter);
-    EXPECT_EQ(reporter.calls, 1);
-    EXPECT_EQ(reporter.shown.unitPrice, figures.unitPrice);
-    EXPECT_EQ(reporter.shown.unitPriceText, figures.unitPriceText);
-    EXPECT_EQ(reporter.sideAtReport, "0");
 }
 
 TEST(QuoteRunTest, ZeroQuantityGivesANonFinitePrice) {

@@ -9,7 +9,8 @@
 
 #include "engine/memory_form.h"
 #include "engine/quote_run.h"
-#include "report/quote_report.h"
+#include "report/quote_result.h"
+#include "report/report_text.h"
 
 namespace bagquote {
 namespace {
@@ -94,22 +95,38 @@ TEST(QuoteReportTest, PrintsCutFiguresWithThirteenDigits) {
     EXPECT_EQ(lines[9], "     侧面：40CM × 36.3CM   500.5 片");
 }
 
-class RecordingSink final : public ReportSink {
-public:
-    void show(std::string_view title, std::string_view text) override {
-        shown.emplace_back(title, text);
-    }
-    std::vector<std::pair<std::string, std::string>> shown;
-};
-
-TEST(QuoteReportTest, QuoteRunShowsOneReportWithItsTitle) {
+TEST(QuoteReportTest, QuoteRunGivesOneReportWithItsTitle) {
     MemoryForm form;
-    RecordingSink sink;
-    SinkReporter reporter(sink);
-    runQuote(form, reporter);
-    ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0].first, "系统为您计算的单价为：");
-    EXPECT_EQ(sink.shown[0].second, golden("initial_form.txt"));
+    const QuoteResult result = runQuote(form);
+    EXPECT_EQ(result.title, "系统为您计算的单价为：");
+    EXPECT_EQ(reportText(result), golden("initial_form.txt"));
+}
+
+// The result holds what the run computed and the texts as the run left them, which the style
+// rule of the apron corrected.
+TEST(QuoteReportTest, QuoteRunKeepsTheFinalFiguresAndTexts) {
+    MemoryForm form;
+    form.setStyleText(kStyleApron);
+    MemoryForm same = form;
+    const QuoteResult result = runQuote(form);
+    const QuoteFigures figures = computeQuote(same);
+    EXPECT_EQ(result.figures.unitPrice, figures.unitPrice);
+    EXPECT_EQ(result.unitPriceText(), figures.unitPriceText);
+    EXPECT_EQ(result.form.text(TextField::side), "0");
+    EXPECT_EQ(form.text(TextField::side), "0");
+    ASSERT_EQ(result.lines.size(), 12u);
+    EXPECT_EQ(result.lines.line(3), "您刚输入的产品类型为：围裙");
+    EXPECT_EQ(result.lines.line(1), "");
+}
+
+// A line holds a field's text whole, line breaks and all, so the lines are not found again by
+// splitting the text.
+TEST(QuoteReportTest, LinesKeepLineBreaksOfFieldTexts) {
+    MemoryForm form;
+    form.setStyleText("a\r\nb");
+    const QuoteResult result = runQuote(form);
+    EXPECT_EQ(result.lines.line(3), "您刚输入的产品类型为：a\r\nb");
+    EXPECT_EQ(result.lines.line(4), "您刚输入的袋子尺寸为宽30CM × 高40CM × 侧边宽8CM");
 }
 
 }  // namespace

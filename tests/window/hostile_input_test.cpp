@@ -164,9 +164,9 @@ private slots:
         QCOMPARE(field->text(), expectedText);
         MemoryForm expected;
         expected.setText(under.field, toUtf8(expectedText));
-        QCOMPARE(ui.sink.reports.size(), 1u);
-        QCOMPARE(ui.sink.reports.at(0).title, quoteInMemory(expected).title);
-        QCOMPARE(ui.sink.reports.at(0).text, quoteInMemory(expected).text);
+        QCOMPARE(ui.recorder.reports.size(), 1u);
+        QCOMPARE(ui.recorder.reports.at(0).title, quoteInMemory(expected).title);
+        QCOMPARE(ui.recorder.reports.at(0).text, quoteInMemory(expected).text);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(ui.focusedName(), QStringLiteral("数量"));
@@ -189,9 +189,9 @@ private slots:
 
         QTest::keyClick(ui.control("点我报价"), Qt::Key_Return);
 
-        QCOMPARE(ui.sink.reports.size(), 1u);
-        const RecordingReportSink::Report report = quoteInMemory(expected);
-        QCOMPARE(ui.sink.reports.at(0).text, report.text);
+        QCOMPARE(ui.recorder.reports.size(), 1u);
+        const ReportRecorder::Report report = quoteInMemory(expected);
+        QCOMPARE(ui.recorder.reports.at(0).text, report.text);
         QVERIFY(report.text.size() > std::size_t{6} * static_cast<std::size_t>(kLineEditLimit));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(ui.focusedName(), QStringLiteral("数量"));

@@ -9,7 +9,7 @@ using namespace bagquote::testing;
 
 namespace {
 
-const QStringList kFocusOrder{
+const QStringList kExpectedFocusOrder{
     "点我报价", "数量", "宽",     "长",       "侧面", "克重",  "正反面印刷",
     "侧面印刷", "清除", "组合框", "普通布料", "覆膜", "按钮1", "选择框1",
 };
@@ -26,20 +26,20 @@ class KeyboardTest : public ShownWindowTest {
 private slots:
     void tabWalksTheFocusOrderAndWraps() {
         QStringList visited{ui_->focusedName()};
-        for (qsizetype step = 0; step < kFocusOrder.size(); ++step) {
+        for (qsizetype step = 0; step < kExpectedFocusOrder.size(); ++step) {
             pressOnFocused(Qt::Key_Tab);
             visited.append(ui_->focusedName());
         }
-        QCOMPARE(visited, kFocusOrder + QStringList{"点我报价"});
+        QCOMPARE(visited, kExpectedFocusOrder + QStringList{"点我报价"});
     }
 
     void shiftTabWalksBackwardsAndWraps() {
         QStringList visited{ui_->focusedName()};
-        for (qsizetype step = 0; step < kFocusOrder.size(); ++step) {
+        for (qsizetype step = 0; step < kExpectedFocusOrder.size(); ++step) {
             pressOnFocused(Qt::Key_Backtab, Qt::ShiftModifier);
             visited.append(ui_->focusedName());
         }
-        QStringList expected = kFocusOrder;
+        QStringList expected = kExpectedFocusOrder;
         std::reverse(expected.begin() + 1, expected.end());
         QCOMPARE(visited, expected + QStringList{"点我报价"});
     }
@@ -69,7 +69,7 @@ private slots:
         ui_->control(from.toUtf8().constData())->setFocus(Qt::TabFocusReason);
         pressOnFocused(Qt::Key_Return);
         QCOMPARE(ui_->focusedName(), to);
-        QVERIFY(ui_->sink.reports.empty());
+        QVERIFY(ui_->recorder.reports.empty());
         QVERIFY(ui_->window.isVisible());
     }
 
@@ -84,7 +84,7 @@ private slots:
 
     void spaceOnTheQuoteButtonQuotes() {
         pressOnFocused(Qt::Key_Space);
-        QCOMPARE(ui_->sink.reports.size(), 1u);
+        QCOMPARE(ui_->recorder.reports.size(), 1u);
     }
 
     void spaceTogglesTheInvoiceBox() {

@@ -12,8 +12,8 @@
 
 #include "engine/bag_styles.h"
 #include "window/desktop_link_opener.h"
-#include "window/message_box_report_sink.h"
 #include "window/qt_text.h"
+#include "window/report_box.h"
 #include "window_test_support.h"
 
 using namespace bagquote;
@@ -62,13 +62,13 @@ private slots:
         expected.setChecked(Choice::plainFabric, !laminated);
         expected.setChecked(Choice::laminated, laminated);
         expected.setChecked(Choice::invoice, invoice);
-        const RecordingReportSink::Report expectedReport = quoteInMemory(expected);
+        const ReportRecorder::Report expectedReport = quoteInMemory(expected);
 
         QTest::mouseClick(ui.control("点我报价"), Qt::LeftButton);
 
-        QCOMPARE(ui.sink.reports.size(), 1u);
-        QCOMPARE(ui.sink.reports.at(0).title, expectedReport.title);
-        QCOMPARE(ui.sink.reports.at(0).text, expectedReport.text);
+        QCOMPARE(ui.recorder.reports.size(), 1u);
+        QCOMPARE(ui.recorder.reports.at(0).title, expectedReport.title);
+        QCOMPARE(ui.recorder.reports.at(0).text, expectedReport.text);
         for (std::size_t index = 0; index < kAllTextFields.size(); ++index) {
             QCOMPARE(ui.fieldText(kFieldNames[index]),
                      toQString(expected.text(kAllTextFields.at(index))));
@@ -92,8 +92,8 @@ private slots:
         MemoryForm expected;
         expected.setText(TextField::quantity, "5000");
         QCOMPARE(ui.fieldText("数量"), QStringLiteral("5000"));
-        QCOMPARE(ui.sink.reports.size(), 1u);
-        QCOMPARE(ui.sink.reports.at(0).text, quoteInMemory(expected).text);
+        QCOMPARE(ui.recorder.reports.size(), 1u);
+        QCOMPARE(ui.recorder.reports.at(0).text, quoteInMemory(expected).text);
     }
 
     void pressOnLaminatedReleasedElsewhereStillQuotesPlainFabric() {
@@ -108,8 +108,8 @@ private slots:
         expected.setText(TextField::printColorsFB, "5");
         expected.setText(TextField::printColorsSide, "5");
         expected.setText(TextField::quantity, "10000");
-        QCOMPARE(ui.sink.reports.size(), 1u);
-        QCOMPARE(ui.sink.reports.at(0).text, quoteInMemory(expected).text);
+        QCOMPARE(ui.recorder.reports.size(), 1u);
+        QCOMPARE(ui.recorder.reports.at(0).text, quoteInMemory(expected).text);
         QCOMPARE(ui.fieldText("布价"), QStringLiteral("12"));
     }
 
@@ -124,8 +124,8 @@ private slots:
 
         MemoryForm initial;
         const std::string initialReport = quoteInMemory(initial).text;
-        QCOMPARE(ui.sink.reports.size(), 1u);
-        const std::string& report = ui.sink.reports.at(0).text;
+        QCOMPARE(ui.recorder.reports.size(), 1u);
+        const std::string& report = ui.recorder.reports.at(0).text;
         const auto firstLine = [](const std::string& text) {
             return text.substr(0, text.find('\r'));
         };
@@ -134,9 +134,8 @@ private slots:
     }
 
     void reportOpensInAModalMessageBoxAndCloses() {
-        MessageBoxReportSink sink;
         FakeLinkOpener opener;
-        QuoteWindow window(sink, opener);
+        QuoteWindow window(showReportBox, opener);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 

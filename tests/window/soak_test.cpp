@@ -85,8 +85,8 @@ private slots:
             QTest::mouseClick(fabrics[run % 2], Qt::LeftButton);  // with its preset
             QTest::mouseClick(quoteButton, Qt::LeftButton);
 
-            QCOMPARE(ui.sink.reports.size(), 1u);
-            const std::string& report = ui.sink.reports.front().text;
+            QCOMPARE(ui.recorder.reports.size(), 1u);
+            const std::string& report = ui.recorder.reports.front().text;
             // The first period starts from the initial texts; from the second on, the changes
             // have set every field they touch and each period repeats the one before.
             if (run >= kPeriod && run < 2 * kPeriod) {
@@ -97,7 +97,7 @@ private slots:
                                      .arg(run)
                                      .arg(kPeriod + run % kPeriod)));
             }
-            ui.sink.reports.clear();
+            ui.recorder.reports.clear();
             // Between a user's clicks the event loop runs: it delivers the repaints and the
             // closed list's window events, which would otherwise pile up in the queue.
             QCoreApplication::processEvents();

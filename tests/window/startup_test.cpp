@@ -63,9 +63,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
         MemoryForm initial;
-        QCOMPARE(ui_->sink.reports.size(), 1u);
-        QCOMPARE(ui_->sink.reports.at(0).text, quoteInMemory(initial).text);
-        QCOMPARE(ui_->sink.reports.at(0).title, std::string(kQuoteReportTitle));
+        QCOMPARE(ui_->recorder.reports.size(), 1u);
+        QCOMPARE(ui_->recorder.reports.at(0).text, quoteInMemory(initial).text);
+        QCOMPARE(ui_->recorder.reports.at(0).title, std::string(kQuoteReportTitle));
     }
 
     void hiddenControlsStayHidden() {
@@ -81,7 +81,7 @@ private slots:
         }
         QVERIFY(ui_->window.isVisible());
         QCOMPARE(ui_->focusedName(), QStringLiteral("点我报价"));
-        QVERIFY(ui_->sink.reports.empty());
+        QVERIFY(ui_->recorder.reports.empty());
     }
 
     // Group-box children are placed relative to their box; the table gives client positions.

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QTest>
 
-#include "engine/quote_run.h"
+#include "report/report_text.h"
 
 namespace bagquote::testing {
 
-void RecordingReportSink::show(std::string_view title, std::string_view text) {
-    reports.push_back(Report{std::string(title), std::string(text)});
+void ReportRecorder::record(const QuoteResult& result) {
+    reports.push_back(Report{std::string(result.title), reportText(result)});
 }
 
 bool FakeLinkOpener::open(const QString& target) {
@@ -46,7 +46,7 @@ void ShownWindowTest::cleanup() {
     ModalGuardedTest::cleanup();
 }
 
-WindowUnderTest::WindowUnderTest() : window(sink, opener) {}
+WindowUnderTest::WindowUnderTest() : window(recorder.presenter(), opener) {}
 
 bool WindowUnderTest::showActive() {
     window.show();
@@ -61,11 +61,10 @@ QString WindowUnderTest::focusedName() const {
     return focused != nullptr ? focused->objectName() : QString();
 }
 
-RecordingReportSink::Report quoteInMemory(MemoryForm& form) {
-    RecordingReportSink sink;
-    SinkReporter reporter{sink};
-    runQuote(form, reporter);
-    return sink.reports.at(0);
+ReportRecorder::Report quoteInMemory(MemoryForm& form) {
+    ReportRecorder recorder;
+    recorder.record(runQuote(form));
+    return recorder.reports.at(0);
 }
 
 }  // namespace bagquote::testing

@@ -13,20 +13,23 @@
 #include <vector>
 
 #include "engine/memory_form.h"
-#include "report/quote_report.h"
+#include "report/quote_result.h"
 #include "window/link_opener.h"
 #include "window/quote_window.h"
 
 namespace bagquote::testing {
 
-// Keeps every report instead of showing it.
-class RecordingReportSink final : public ReportSink {
+// Keeps the title and text of every report instead of showing it.
+class ReportRecorder {
 public:
     struct Report {
         std::string title;
         std::string text;
     };
-    void show(std::string_view title, std::string_view text) override;
+    void record(const QuoteResult& result);
+    ReportPresenter presenter() {
+        return [this](const QuoteResult& result) { record(result); };
+    }
 
     std::vector<Report> reports;
 };
@@ -52,7 +55,7 @@ private:
     bool closedAny_ = false;
 };
 
-// A shown, active quote window with a recording sink and a fake opener.
+// A shown, active quote window with a report recorder and a fake opener.
 class WindowUnderTest {
 public:
     WindowUnderTest();
@@ -68,7 +71,7 @@ public:
     QString fieldText(const char* name) const;
     QString focusedName() const;
 
-    RecordingReportSink sink;
+    ReportRecorder recorder;
     FakeLinkOpener opener;
     QuoteWindow window;
 };
@@ -101,6 +104,6 @@ protected:
 
 // The report that a quote run shows for a form held in memory. The run corrects that form's fields
 // as it corrects the window's.
-RecordingReportSink::Report quoteInMemory(MemoryForm& form);
+ReportRecorder::Report quoteInMemory(MemoryForm& form);
 
 }  // namespace bagquote::testing

@@ -1,14 +1,11 @@
-#include "cli/price_breaks.h"
+#include "report/price_breaks.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
 
-#include "cli/json_writer.h"
-#include "engine/quote_run.h"
-#include "engine/utf8.h"
-#include "report/quote_report.h"
+#include "engine/memory_form.h"
 
 namespace bagquote {
 namespace {
@@ -91,30 +88,6 @@ std::string withTwoDecimals(std::string digits, int scale) {
     return digits;
 }
 
-struct BreakQuote {
-    std::uint64_t quantity;
-    MemoryForm form;
-    QuoteFigures figures;
-};
-
-BreakQuote quoteAt(const MemoryForm& given, std::uint64_t quantity) {
-    BreakQuote quote{quantity, given, {}};
-    quote.form.setText(TextField::quantity, std::to_string(quantity));
-    quote.figures = computeQuote(quote.form);
-    return quote;
-}
-
-// Columns on a terminal: Chinese characters and full-width forms take two.
-std::size_t displayWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const DecodedCharacter c = decodeUtf8(text, i);
-        width += c.valid && c.codePoint >= 0x2E80 ? 2 : 1;
-        i += c.length;
-    }
-    return width;
-}
-
 }  // namespace
 
 std::string orderTotalText(std::string_view unitPriceText, std::uint64_t quantity) {
@@ -125,42 +98,22 @@ std::string orderTotalText(std::string_view unitPriceText, std::uint64_t quantit
     return price.negative && !zero ? "-" + total : total;
 }
 
-std::string priceBreakTable(const MemoryForm& form, const std::vector<std::uint64_t>& quantities) {
-    std::vector<std::array<std::string, 3>> rows{{"数量", "单价(元/个)", "合计(元)"}};
-    for (const std::uint64_t quantity : quantities) {
-        const BreakQuote quote = quoteAt(form, quantity);
-        rows.push_back({std::to_string(quantity), quote.figures.unitPriceText,
-                        orderTotalText(quote.figures.unitPriceText, quantity)});
-    }
-    std::array<std::size_t, 3> widths{};
-    for (const auto& row : rows) {
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], displayWidth(row[column]));
-        }
-    }
-    std::string table;
-    for (const auto& row : rows) {
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            if (column > 0) table += "  ";
-            table.append(widths[column] - displayWidth(row[column]), ' ');
-            table += row[column];
-        }
-        table += '\n';
-    }
-    return table;
+PriceBreak quotePriceBreak(const QuoteForm& form, std::uint64_t quantity) {
+    MemoryForm copy = MemoryForm::copyOf(form);
+    copy.setText(TextField::quantity, std::to_string(quantity));
+    PriceBreak priceBreak{quantity, runQuote(copy), {}};
+    priceBreak.orderTotalText = orderTotalText(priceBreak.quote.unitPriceText(), quantity);
+    return priceBreak;
 }
 
-std::string priceBreakJson(const MemoryForm& form, const std::vector<std::uint64_t>& quantities) {
-    std::string json = "[";
+std::vector<PriceBreak> quotePriceBreaks(const QuoteForm& form,
+                                         std::span<const std::uint64_t> quantities) {
+    std::vector<PriceBreak> breaks;
+    breaks.reserve(quantities.size());
     for (const std::uint64_t quantity : quantities) {
-        const BreakQuote quote = quoteAt(form, quantity);
-        if (json.size() > 1) json += ',';
-        std::string orderTotal = ",\"orderTotal\":";
-        appendJsonString(orderTotal, orderTotalText(quote.figures.unitPriceText, quantity));
-        json += quoteToJson(kQuoteReportTitle, buildQuoteReportText(quote.form, quote.figures),
-                            quote.figures, quote.form, orderTotal);
+        breaks.push_back(quotePriceBreak(form, quantity));
     }
-    return json + "]";
+    return breaks;
 }
 
 }  // namespace bagquote

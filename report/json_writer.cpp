@@ -1,4 +1,4 @@
-#include "cli/json_writer.h"
+#include "report/json_writer.h"
 
 #include <array>
 #include <charconv>
@@ -69,35 +69,40 @@ void appendJsonNumber(std::string& out, double value) {
     if (!finite) out += '"';
 }
 
-std::string quoteToJson(std::string_view title, std::string_view report,
-                        const QuoteFigures& figures, const QuoteForm& form,
-                        std::string_view extraMembers) {
-    std::string out = "{\"title\":";
-    appendJsonString(out, title);
-    out += ",\"report\":";
-    appendJsonString(out, report);
-    out += ",\"unitPriceText\":";
-    appendJsonString(out, figures.unitPriceText);
-    out += ",\"figures\":{";
-    for (std::size_t k = 0; k < kFigureTable.size(); ++k) {
-        if (k > 0) out += ',';
-        appendJsonString(out, kFigureTable[k].name);
-        out += ':';
-        appendJsonNumber(out, figures.*kFigureTable[k].member);
-    }
-    out += "},\"fields\":{";
-    for (const TextField field : kAllTextFields) {
-        appendJsonString(out, textFieldName(field));
-        out += ':';
-        appendJsonString(out, form.text(field));
-        out += ',';
-    }
-    out += "\"style\":";
-    appendJsonString(out, form.styleText());
-    out += '}';
-    out += extraMembers;
-    out += '}';
-    return out;
+JsonObjectWriter::JsonObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
+
+void JsonObjectWriter::beginMember(std::string_view name) {
+    if (!empty_) out_ += ',';
+    empty_ = false;
+    appendJsonString(out_, name);
+    out_ += ':';
 }
+
+void JsonObjectWriter::add(std::string_view name, std::string_view text) {
+    beginMember(name);
+    appendJsonString(out_, text);
+}
+
+void JsonObjectWriter::add(std::string_view name, double number) {
+    beginMember(name);
+    appendJsonNumber(out_, number);
+}
+
+JsonObjectWriter JsonObjectWriter::addObject(std::string_view name) {
+    beginMember(name);
+    return JsonObjectWriter(out_);
+}
+
+void JsonObjectWriter::close() { out_ += '}'; }
+
+JsonArrayWriter::JsonArrayWriter(std::string& out) : out_(out) { out_ += '['; }
+
+JsonObjectWriter JsonArrayWriter::addObject() {
+    if (!empty_) out_ += ',';
+    empty_ = false;
+    return JsonObjectWriter(out_);
+}
+
+void JsonArrayWriter::close() { out_ += ']'; }
 
 }  // namespace bagquote

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "cli/json_writer.h"
+#include "report/json_writer.h"
 
 namespace bagquote {
 namespace {
@@ -57,6 +57,22 @@ TEST(JsonWriterTest, WritesShortestRoundTripNumbers) {
     for (const double value : {DBL_MAX, DBL_MIN, 5e-324, 1e22, 0.31372799999999995}) {
         EXPECT_EQ(nlohmann::json::parse(jsonNumber(value)).get<double>(), value);
     }
+}
+
+TEST(JsonWriterTest, ObjectsAndArraysSeparateTheirMembers) {
+    std::string out;
+    JsonArrayWriter array(out);
+    array.addObject().close();
+    JsonObjectWriter object = array.addObject();
+    object.add("a\"", "x");
+    JsonObjectWriter inner = object.addObject("b");
+    inner.add("c", 0.5);
+    inner.add("d", HUGE_VAL);
+    inner.close();
+    object.add("e", "");
+    object.close();
+    array.close();
+    EXPECT_EQ(out, R"([{},{"a\"":"x","b":{"c":0.5,"d":"Infinity"},"e":""}])");
 }
 
 TEST(JsonWriterTest, WritesNonFiniteNumbersAsStrings) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/quote_form.h"
+#include "report/quote_result.h"
+
+namespace bagquote {
+
+// The order quantities a price-break table offers beside the one entered.
+inline constexpr std::array<std::uint64_t, 6> kStandardBreakQuantities{1000, 2000,  3000,
+                                                                       5000, 10000, 20000};
+
+// The order total at a unit price as shown: the price text, taken as the exact decimal it
+// spells, times the quantity, written with two decimals (rounded half up should the price ever
+// show more). A price that is not a number ("1.#INF", "-1.#IND") is its own total.
+std::string orderTotalText(std::string_view unitPriceText, std::uint64_t quantity);
+
+// One quote of a price-break table: the form quoted at another quantity, on a copy, so that
+// neither the quantity nor a correction of the run reaches the form itself.
+struct PriceBreak {
+    std::uint64_t quantity = 0;
+    QuoteResult quote;
+    std::string orderTotalText;
+};
+
+PriceBreak quotePriceBreak(const QuoteForm& form, std::uint64_t quantity);
+std::vector<PriceBreak> quotePriceBreaks(const QuoteForm& form,
+                                         std::span<const std::uint64_t> quantities);
+
+}  // namespace bagquote

@@ -1,0 +1,80 @@
+#include "report/quote_csv.h"
+
+#include <array>
+
+#include "engine/conversions.h"
+#include "report/json_writer.h"
+
+namespace bagquote {
+namespace {
+
+// The cutting plan as the report writes it.
+struct CutColumn {
+    std::string_view name;
+    double QuoteFigures::*figure;
+};
+
+constexpr std::array<CutColumn, 6> kCutColumns{{
+    {"mainCutLength", &QuoteFigures::mainCutLength},
+    {"sideCutWidth", &QuoteFigures::sideCutWidth},
+    {"sideCutLength", &QuoteFigures::sideCutLength},
+    {"sideCutCount", &QuoteFigures::sideCutCount},
+    {"handleRolls", &QuoteFigures::handleRolls},
+    {"bindingRolls", &QuoteFigures::bindingRolls},
+}};
+
+// Field texts after the run are named like the JSON output's fields, after "after_".
+constexpr std::string_view kAfterPrefix = "after_";
+
+}  // namespace
+
+void appendCsvField(std::string& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void appendQuoteCsvHeader(std::string& out) {
+    out += "unitPriceText,unitPrice";
+    for (const CutColumn& column : kCutColumns) {
+        out += ',';
+        out += column.name;
+    }
+    for (const TextField field : kAllTextFields) {
+        out += ',';
+        out += kAfterPrefix;
+        out += textFieldName(field);
+    }
+    out += ',';
+    out += kAfterPrefix;
+    out += "style";
+}
+
+void appendQuoteCsvColumns(std::string& out, const QuoteFigures& figures, const FormTexts& form) {
+    appendCsvField(out, figures.unitPriceText);
+    out += ',';
+    out += roundTripText(figures.unitPrice);
+    for (const CutColumn& column : kCutColumns) {
+        out += ',';
+        out += realToText(figures.*column.figure);
+    }
+    for (const TextField field : kAllTextFields) {
+        out += ',';
+        appendCsvField(out, form.text(field));
+    }
+    out += ',';
+    appendCsvField(out, form.style);
+}
+
+void appendQuoteCsvColumns(std::string& out, const QuoteResult& result) {
+    appendQuoteCsvColumns(out, result.figures, result.form);
+}
+
+}  // namespace bagquote

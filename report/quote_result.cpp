@@ -1,0 +1,40 @@
+#include "report/quote_result.h"
+
+#include <utility>
+
+#include "engine/quote_run.h"
+#include "report/report_text.h"
+
+namespace bagquote {
+
+FormTexts FormTexts::of(const QuoteForm& form) {
+    FormTexts texts;
+    for (const TextField field : kAllTextFields) {
+        texts.fields[static_cast<std::size_t>(field)] = form.text(field);
+    }
+    texts.style = form.styleText();
+    texts.fabric = &fabricOf(form);
+    texts.invoice = form.isChecked(Choice::invoice);
+    return texts;
+}
+
+std::string_view ReportLines::line(std::size_t index) const {
+    const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
+    return std::string_view(text_).substr(begin, ends_[index] - begin);
+}
+
+void ReportLines::endLine() {
+    if (ended_ < kCount) ends_[ended_++] = text_.size();
+}
+
+QuoteResult quoteResultOf(const QuoteForm& form, QuoteFigures figures) {
+    QuoteResult result;
+    result.figures = std::move(figures);
+    result.form = FormTexts::of(form);
+    result.lines = reportLines(result.form, result.figures);
+    return result;
+}
+
+QuoteResult runQuote(QuoteForm& form) { return quoteResultOf(form, computeQuote(form)); }
+
+}  // namespace bagquote

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/form_defaults.h"
+#include "engine/quote_figures.h"
+#include "engine/quote_form.h"
+
+namespace bagquote {
+
+inline constexpr std::string_view kQuoteReportTitle = "系统为您计算的单价为：";
+
+// The form as a quote left it: the texts after the run, which a quote may have corrected, the
+// style and the two choices that priced it.
+struct FormTexts {
+    std::array<std::string, kAllTextFields.size()> fields;
+    std::string style;
+    const FabricChoice* fabric = &kInitialFabric;
+    bool invoice = false;
+
+    static FormTexts of(const QuoteForm& form);
+    const std::string& text(TextField field) const {
+        return fields[static_cast<std::size_t>(field)];
+    }
+};
+
+// The report's lines, without their line breaks: the unit price, the order as entered and the
+// cutting plan. A line holds what a field held, line breaks and all.
+class ReportLines {
+public:
+    static constexpr std::size_t kCount = 12;
+
+    std::string_view line(std::size_t index) const;
+    std::size_t size() const { return kCount; }
+    // Everything that the lines hold, for sizing what is written from them.
+    std::size_t characterCount() const { return text_.size(); }
+
+    // Building, line by line.
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
+    void append(std::string_view text) { text_ += text; }
+    void endLine();
+
+private:
+    std::string text_;
+    std::array<std::size_t, kCount> ends_{};
+    std::size_t ended_ = 0;
+};
+
+// Everything one quote shows: its title, its figures with the unit price text, the form as the
+// run left it and the report's lines. Writers beside this type turn it into the report text,
+// a JSON object or a CSV row.
+struct QuoteResult {
+    std::string_view title = kQuoteReportTitle;
+    QuoteFigures figures;
+    FormTexts form;
+    ReportLines lines;
+
+    const std::string& unitPriceText() const { return figures.unitPriceText; }
+};
+
+// The result of figures that a run on this form has just computed.
+QuoteResult quoteResultOf(const QuoteForm& form, QuoteFigures figures);
+
+// One press of the quote button: computeQuote, which may correct fields of the form, then the
+// result that a front end shows its own way.
+QuoteResult runQuote(QuoteForm& form);
+
+}  // namespace bagquote

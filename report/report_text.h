@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/quote_figures.h"
+#include "engine/quote_form.h"
+#include "report/quote_result.h"
+
+namespace bagquote {
+
+// The report's twelve lines: the unit price, the inputs as they stand and the cutting plan.
+// Field texts go in as they stand after the run, unconverted; the cut figures as realToText
+// writes them.
+ReportLines reportLines(const FormTexts& form, const QuoteFigures& figures);
+
+// The report text as the message box shows it: the lines joined by CR LF, with no line break
+// at the end.
+std::string reportText(const QuoteResult& result);
+
+// The report text of a form that a run has just priced with these figures.
+std::string buildQuoteReportText(const QuoteForm& form, const QuoteFigures& figures);
+
+}  // namespace bagquote

@@ -1,0 +1,14 @@
+#include "window/form_controls.h"
+
+#include <QtGlobal>
+
+#include <string>
+
+namespace bagquote {
+
+void FormControls::failMissing(ControlId id) {
+    const std::string name(controlRow(id).name);
+    qFatal("bagquote: the window has no control %s of the type its code expects", name.c_str());
+}
+
+}  // namespace bagquote
