@@ -1,4 +1,4 @@
-// bagquote-cli: one quote from the command line, without a window.
+// bagquote-cli: quotes without a window: one order, price breaks, or every row of a CSV file.
 
 #include <iostream>
 #include <string_view>
