@@ -19,11 +19,21 @@ FormTexts FormTexts::of(const QuoteForm& form) {
 }
 
 std::string_view ReportLines::line(std::size_t index) const {
-    const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
+    const std::size_t begin = index == 0 ? 0 : ends_[index - 1] + kLineBreak.size();
     return std::string_view(text_).substr(begin, ends_[index] - begin);
 }
 
-void ReportLines::endLine() {
+void ReportLines::appendLiteral(std::string_view literal) {
+    const std::size_t start = text_.size();
+    text_ += literal;
+    // A literal holds CR only as the first half of a line break.
+    for (std::size_t at = literal.find('\r'); at != std::string_view::npos;
+         at = literal.find('\r', at + kLineBreak.size())) {
+        if (ended_ < kCount) ends_[ended_++] = start + at;
+    }
+}
+
+void ReportLines::end() {
     if (ended_ < kCount) ends_[ended_++] = text_.size();
 }
 

@@ -27,21 +27,25 @@ struct FormTexts {
     }
 };
 
-// The report's lines, without their line breaks: the unit price, the order as entered and the
-// cutting plan. A line holds what a field held, line breaks and all.
+// The report's lines: the unit price, the order as entered and the cutting plan. A line holds
+// what a field held, line breaks and all. Kept as the report's text, CR LF between the lines,
+// with where each line ends.
 class ReportLines {
 public:
     static constexpr std::size_t kCount = 12;
+    static constexpr std::string_view kLineBreak = "\r\n";
 
     std::string_view line(std::size_t index) const;
     std::size_t size() const { return kCount; }
-    // Everything that the lines hold, for sizing what is written from them.
-    std::size_t characterCount() const { return text_.size(); }
+    // The lines joined by CR LF, with no line break at the end.
+    const std::string& joined() const { return text_; }
 
-    // Building, line by line.
+    // Building. A value goes in as it is, line breaks and all; a literal's CR LF pairs end lines.
+    // The last line ends with end().
     void reserve(std::size_t bytes) { text_.reserve(bytes); }
-    void append(std::string_view text) { text_ += text; }
-    void endLine();
+    void appendValue(std::string_view text) { text_ += text; }
+    void appendLiteral(std::string_view literal);
+    void end();
 
 private:
     std::string text_;

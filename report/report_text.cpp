@@ -1,86 +1,88 @@
 #include "report/report_text.h"
 
+#include <array>
+#include <string_view>
+
 #include "engine/conversions.h"
 
 namespace bagquote {
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::size_t kTypicalReportBytes = 512;
+
+// Where a piece of the report comes from: a literal, the price text, the style, a field's text
+// as it stands, or a figure as realToText writes it.
+enum class Source { literal, unitPriceText, style, field, figure };
+
+struct ReportPiece {
+    Source source;
+    std::string_view literal{};
+    TextField field{};
+    double QuoteFigures::*figure = nullptr;
+};
+
+constexpr ReportPiece text(std::string_view literal) { return {Source::literal, literal}; }
+constexpr ReportPiece fieldText(TextField field) { return {Source::field, {}, field}; }
+constexpr ReportPiece figureText(double QuoteFigures::*figure) {
+    return {Source::figure, {}, {}, figure};
+}
+
+// The report's 33 pieces, in order. Literals hold the line breaks, as CR LF.
+constexpr std::array<ReportPiece, 33> kReportPieces{{
+    text("                     单  价  为："),
+    {Source::unitPriceText},
+    text(" 元/个\r\n\r\n\r\n您刚输入的产品类型为："),
+    {Source::style},
+    text("\r\n您刚输入的袋子尺寸为宽"),
+    fieldText(TextField::width),
+    text("CM × 高"),
+    fieldText(TextField::height),
+    text("CM × 侧边宽"),
+    fieldText(TextField::side),
+    text("CM\r\n数量"),
+    fieldText(TextField::quantity),
+    text("个， 正反面印刷"),
+    fieldText(TextField::printColorsFB),
+    text("色，侧面印刷"),
+    fieldText(TextField::printColorsSide),
+    text("色。\r\n\r\n                    切  布  规  格\r\n     大片："),
+    fieldText(TextField::width),
+    text("CM × "),
+    figureText(&QuoteFigures::mainCutLength),
+    text("CM   "),
+    fieldText(TextField::quantity),
+    text(" 片\r\n     侧面："),
+    figureText(&QuoteFigures::sideCutWidth),
+    text("CM × "),
+    figureText(&QuoteFigures::sideCutLength),
+    text("CM   "),
+    figureText(&QuoteFigures::sideCutCount),
+    text(" 片\r\n     手提："),
+    figureText(&QuoteFigures::handleRolls),
+    text(" 盘   [默认400米一盘]\r\n     包边："),
+    figureText(&QuoteFigures::bindingRolls),
+    text(" 盘      [默认400米一盘]"),
+}};
 
 }  // namespace
 
 ReportLines reportLines(const FormTexts& form, const QuoteFigures& figures) {
-    const std::string& width = form.text(TextField::width);
-    const std::string& quantity = form.text(TextField::quantity);
-
     ReportLines report;
     report.reserve(kTypicalReportBytes);
-    report.append("                     单  价  为：");
-    report.append(figures.unitPriceText);
-    report.append(" 元/个");
-    report.endLine();
-    report.endLine();
-    report.endLine();
-    report.append("您刚输入的产品类型为：");
-    report.append(form.style);
-    report.endLine();
-    report.append("您刚输入的袋子尺寸为宽");
-    report.append(width);
-    report.append("CM × 高");
-    report.append(form.text(TextField::height));
-    report.append("CM × 侧边宽");
-    report.append(form.text(TextField::side));
-    report.append("CM");
-    report.endLine();
-    report.append("数量");
-    report.append(quantity);
-    report.append("个， 正反面印刷");
-    report.append(form.text(TextField::printColorsFB));
-    report.append("色，侧面印刷");
-    report.append(form.text(TextField::printColorsSide));
-    report.append("色。");
-    report.endLine();
-    report.endLine();
-    report.append("                    切  布  规  格");
-    report.endLine();
-    report.append("     大片：");
-    report.append(width);
-    report.append("CM × ");
-    report.append(realToText(figures.mainCutLength));
-    report.append("CM   ");
-    report.append(quantity);
-    report.append(" 片");
-    report.endLine();
-    report.append("     侧面：");
-    report.append(realToText(figures.sideCutWidth));
-    report.append("CM × ");
-    report.append(realToText(figures.sideCutLength));
-    report.append("CM   ");
-    report.append(realToText(figures.sideCutCount));
-    report.append(" 片");
-    report.endLine();
-    report.append("     手提：");
-    report.append(realToText(figures.handleRolls));
-    report.append(" 盘   [默认400米一盘]");
-    report.endLine();
-    report.append("     包边：");
-    report.append(realToText(figures.bindingRolls));
-    report.append(" 盘      [默认400米一盘]");
-    report.endLine();
+    for (const ReportPiece& piece : kReportPieces) {
+        switch (piece.source) {
+            case Source::literal: report.appendLiteral(piece.literal); break;
+            case Source::unitPriceText: report.appendValue(figures.unitPriceText); break;
+            case Source::style: report.appendValue(form.style); break;
+            case Source::field: report.appendValue(form.text(piece.field)); break;
+            case Source::figure: report.appendValue(realToText(figures.*piece.figure)); break;
+        }
+    }
+    report.end();
     return report;
 }
 
-std::string reportText(const QuoteResult& result) {
-    const ReportLines& lines = result.lines;
-    std::string text;
-    text.reserve(lines.characterCount() + (lines.size() - 1) * kLineBreak.size());
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (index > 0) text += kLineBreak;
-        text += lines.line(index);
-    }
-    return text;
-}
+const std::string& reportText(const QuoteResult& result) { return result.lines.joined(); }
 
 std::string buildQuoteReportText(const QuoteForm& form, const QuoteFigures& figures) {
     return reportText(quoteResultOf(form, figures));

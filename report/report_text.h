@@ -15,7 +15,7 @@ ReportLines reportLines(const FormTexts& form, const QuoteFigures& figures);
 
 // The report text as the message box shows it: the lines joined by CR LF, with no line break
 // at the end.
-std::string reportText(const QuoteResult& result);
+const std::string& reportText(const QuoteResult& result);
 
 // The report text of a form that a run has just priced with these figures.
 std::string buildQuoteReportText(const QuoteForm& form, const QuoteFigures& figures);
