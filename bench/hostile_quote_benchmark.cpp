@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "window/form_table.h"
 #include "window/link_opener.h"
 #include "window/quote_window.h"
 
@@ -32,9 +33,6 @@ struct Hostile {
     const char* name;
     QString text;
 };
-
-const char* const kFieldNames[] = {"数量", "宽",   "长",         "侧面",
-                                   "克重", "布价", "正反面印刷", "侧面印刷"};
 
 QString megabyteOfDigits() {
     QString digits;
@@ -100,8 +98,9 @@ int main(int argc, char* argv[]) {
     for (const Hostile& hostile : hostiles) {
         button->setFocus(Qt::OtherFocusReason);
         qint64 pasteStart = clock.nsecsElapsed();
-        for (const char* name : kFieldNames) {
-            paste(field(name), hostile.text);
+        for (const bagquote::TextField shown : bagquote::kAllTextFields) {
+            paste(field(bagquote::controlRow(bagquote::controlOf(shown)).name.data()),
+                  hostile.text);
         }
         const double pasteMs = static_cast<double>(clock.nsecsElapsed() - pasteStart) / 1e6 / 8;
         std::vector<double> untidied;

@@ -19,22 +19,6 @@ using namespace bagquote::testing;
 
 namespace {
 
-struct FieldUnderTest {
-    const char* name;
-    TextField field;
-};
-
-constexpr FieldUnderTest kNumberFields[] = {
-    {"数量", TextField::quantity},
-    {"宽", TextField::width},
-    {"长", TextField::height},
-    {"侧面", TextField::side},
-    {"克重", TextField::gsm},
-    {"布价", TextField::clothPrice},
-    {"正反面印刷", TextField::printColorsFB},
-    {"侧面印刷", TextField::printColorsSide},
-};
-
 constexpr qsizetype kMegabyte = qsizetype{1} << 20;
 // The fields set no limit of their own but 克重's; a line edit holds at most 32767 characters.
 constexpr qsizetype kLineEditLimit = 32767;
@@ -126,7 +110,7 @@ private slots:
              QStringLiteral("3.5")},
         };
         int index = 0;
-        for (const FieldUnderTest& field : kNumberFields) {
+        for (const NumberFieldName& field : kNumberFields) {
             for (const Hostile& hostile : hostiles) {
                 QTest::addRow("%s, %s", field.name, hostile.kind)
                     << QString::fromUtf8(field.name) << index << hostile.text << hostile.rawBytes
@@ -144,7 +128,7 @@ private slots:
         QFETCH(QByteArray, rawBytes);
         QFETCH(QString, tidied);
         QFETCH(QString, weightTidied);
-        const FieldUnderTest& under = kNumberFields[fieldIndex];
+        const NumberFieldName& under = kNumberFields[fieldIndex];
         WindowUnderTest ui;
         QVERIFY(ui.showActive());
         QLineEdit* field = ui.field(under.name);
@@ -180,7 +164,7 @@ private slots:
         QCOMPARE(ui.focusedName(), QStringLiteral("点我报价"));
         QGuiApplication::clipboard()->setText(megabyteOfDigits());
         MemoryForm expected;
-        for (const FieldUnderTest& under : kNumberFields) {
+        for (const NumberFieldName& under : kNumberFields) {
             pasteInto(ui.field(under.name));
             expected.setText(under.field, toUtf8(ui.fieldText(under.name)));
         }

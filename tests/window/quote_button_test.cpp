@@ -19,13 +19,6 @@
 using namespace bagquote;
 using namespace bagquote::testing;
 
-namespace {
-
-const char* const kFieldNames[] = {"数量", "宽",   "长",         "侧面",
-                                   "克重", "布价", "正反面印刷", "侧面印刷"};
-
-}  // namespace
-
 class QuoteButtonTest : public ModalGuardedTest {
     Q_OBJECT
 
@@ -69,9 +62,8 @@ private slots:
         QCOMPARE(ui.recorder.reports.size(), 1u);
         QCOMPARE(ui.recorder.reports.at(0).title, expectedReport.title);
         QCOMPARE(ui.recorder.reports.at(0).text, expectedReport.text);
-        for (std::size_t index = 0; index < kAllTextFields.size(); ++index) {
-            QCOMPARE(ui.fieldText(kFieldNames[index]),
-                     toQString(expected.text(kAllTextFields.at(index))));
+        for (const NumberFieldName& shown : kNumberFields) {
+            QCOMPARE(ui.fieldText(shown.name), toQString(expected.text(shown.field)));
         }
         QCOMPARE(ui.fieldText(correctedField.toUtf8().constData()), correctedText);
         QVERIFY(!ui.field("布价")->isVisible());

@@ -19,6 +19,23 @@
 
 namespace bagquote::testing {
 
+// The number field that shows each text field, by the object name the form gives it, in
+// TextField order: written out here so that the tests check the window's own table.
+struct NumberFieldName {
+    const char* name;
+    TextField field;
+};
+inline constexpr NumberFieldName kNumberFields[] = {
+    {"数量", TextField::quantity},
+    {"宽", TextField::width},
+    {"长", TextField::height},
+    {"侧面", TextField::side},
+    {"克重", TextField::gsm},
+    {"布价", TextField::clothPrice},
+    {"正反面印刷", TextField::printColorsFB},
+    {"侧面印刷", TextField::printColorsSide},
+};
+
 // Keeps the title and text of every report instead of showing it.
 class ReportRecorder {
 public:
