@@ -3,7 +3,7 @@
 #include <array>
 
 #include "cli/json_writer.h"
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
 #include "engine/quote_run.h"
 #include "report/quote_report.h"
 

@@ -1,6 +1,6 @@
 #include "engine/base_costs.h"
 
-#include "engine/conversions.h"
+#include "engine/comparisons.h"
 #include "engine/form_numbers.h"
 
 namespace bagquote {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/conversions.h"
+#include "engine/text_to_real.h"
 #include "engine/quote_form.h"
 
 namespace bagquote {

@@ -1,6 +1,6 @@
 #include "engine/laminated_pricing.h"
 
-#include "engine/conversions.h"
+#include "engine/comparisons.h"
 #include "engine/form_numbers.h"
 
 namespace bagquote {

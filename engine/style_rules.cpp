@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/bag_styles.h"
-#include "engine/conversions.h"
+#include "engine/comparisons.h"
 #include "engine/form_numbers.h"
 
 namespace bagquote {

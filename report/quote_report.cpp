@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
 
 namespace bagquote {
 

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
+#include "engine/text_to_real.h"
 #include "window/qt_text.h"
 
 namespace bagquote {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
 #include "engine/quote_run.h"
 #include "form_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/base_costs.h"
-#include "engine/conversions.h"
-#include "engine/cut_specification.h"
+#include "engine/real_to_text.h"
+#include "engine/cutting_plan.h"
 #include "engine/printing_tiers.h"
 #include "form_fixture.h"
 

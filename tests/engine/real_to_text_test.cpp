@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
 #include "engine/decimal_digits.h"
 
 namespace bagquote {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
 #include "engine/quote_run.h"
 #include "engine/style_rules.h"
 #include "form_fixture.h"

@@ -1,6 +1,6 @@
-#include "engine/cut_specification.h"
+#include "engine/cutting_plan.h"
 
-#include "engine/conversions.h"
+#include "engine/comparisons.h"
 #include "engine/form_numbers.h"
 
 namespace bagquote {
