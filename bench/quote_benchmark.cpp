@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/real_to_text.h"
-#include "engine/text_to_real.h"
 #include "engine/memory_form.h"
 #include "engine/quote_run.h"
+#include "engine/real_to_text.h"
+#include "engine/text_to_real.h"
 #include "report/quote_report.h"
 
 namespace bagquote {

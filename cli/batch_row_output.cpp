@@ -3,8 +3,8 @@
 #include <array>
 
 #include "cli/json_writer.h"
-#include "engine/real_to_text.h"
 #include "engine/quote_run.h"
+#include "engine/real_to_text.h"
 #include "report/quote_report.h"
 
 namespace bagquote {
