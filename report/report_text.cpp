@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
 
 namespace bagquote {
 namespace {

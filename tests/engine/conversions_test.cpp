@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <locale.h>
-#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -11,7 +10,9 @@
 #include <random>
 #include <string>
 
-#include "engine/conversions.h"
+#include "engine/comparisons.h"
+#include "engine/portable_numbers.h"
+#include "engine/text_to_real.h"
 
 namespace bagquote {
 namespace {
@@ -126,9 +127,7 @@ TEST(TextToRealTest, AgreesWithStrtodInTheCLocale) {
             if (c == 'd' || c == 'D') c = 'e';
         }
         const double expected = strtod_l(spelledWithE.c_str(), nullptr, cLocale);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(textToReal(text)),
-                  std::bit_cast<std::uint64_t>(expected))
-            << '"' << text << '"';
+        ASSERT_EQ(bitsOfReal(textToReal(text)), bitsOfReal(expected)) << '"' << text << '"';
     }
     freelocale(cLocale);
 }
