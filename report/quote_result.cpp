@@ -23,12 +23,10 @@ std::string_view ReportLines::line(std::size_t index) const {
     return std::string_view(text_).substr(begin, ends_[index] - begin);
 }
 
-void ReportLines::appendLiteral(std::string_view literal) {
+void ReportLines::appendLiteral(std::string_view literal, std::span<const std::size_t> lineBreaks) {
     const std::size_t start = text_.size();
     text_ += literal;
-    // A literal holds CR only as the first half of a line break.
-    for (std::size_t at = literal.find('\r'); at != std::string_view::npos;
-         at = literal.find('\r', at + kLineBreak.size())) {
+    for (const std::size_t at : lineBreaks) {
         if (ended_ < kCount) ends_[ended_++] = start + at;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,11 +41,11 @@ public:
     // The lines joined by CR LF, with no line break at the end.
     const std::string& joined() const { return text_; }
 
-    // Building. A value goes in as it is, line breaks and all; a literal's CR LF pairs end lines.
-    // The last line ends with end().
+    // Building. A value goes in as it is, line breaks and all; a literal ends a line at each of
+    // its CR LF pairs, which start at `lineBreaks`. The last line ends with end().
     void reserve(std::size_t bytes) { text_.reserve(bytes); }
     void appendValue(std::string_view text) { text_ += text; }
-    void appendLiteral(std::string_view literal);
+    void appendLiteral(std::string_view literal, std::span<const std::size_t> lineBreaks);
     void end();
 
 private:
