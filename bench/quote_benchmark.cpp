@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "engine/conversions.h"
 #include "engine/memory_form.h"
+#include "engine/real_to_text.h"
+#include "engine/text_to_real.h"
 #include "report/quote_result.h"
 #include "report/report_text.h"
 

@@ -1,18 +1,34 @@
 #include "engine/base_costs.h"
 
-#include "engine/conversions.h"
+#include "engine/bag_formulas.h"
+#include "engine/comparisons.h"
 #include "engine/form_numbers.h"
 
 namespace bagquote {
+namespace {
+
+// The width charge: up to 40 cm, below 50 cm, and from 50 cm on.
+constexpr double kNarrowUpTo = 40;
+constexpr double kMiddleBelow = 50;
+constexpr double kNarrowCharge = 0.22;
+constexpr double kMiddleCharge = 0.3;
+constexpr double kWideCharge = 0.4;
+
+// Orders up to this quantity share fixed totals; larger ones pay fixed charges a bag.
+constexpr double kSmallRunUpTo = 1000;
+constexpr double kSmallRunTotalA = 30;
+constexpr double kSmallRunTotalB = 100;
+constexpr double kLargeRunChargeA = 0.03;
+constexpr double kLargeRunChargeB = 0.02;
+
+}  // namespace
 
 void computeFabricCosts(const QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
     // The front and back length here leaves out the side width, unlike the main cut length.
-    figures.clothArea =
-        (((in.height() * 2) + 6) * in.width()) + ((in.side() * (in.height() + 3)) * 2);
-    figures.areaCharge = (figures.clothArea / 10000) * 0.8;
-    // m² × g/m² = grams; × yuan/kg ÷ 1000 = yuan.
-    figures.clothCost = (((figures.clothArea / 10000) * in.gsm()) * in.clothPrice()) / 1000;
+    figures.clothArea = frontAndBackArea(in, kFrontAndBackAllowance) + sidePanelsArea(in);
+    figures.areaCharge = areaCharge(figures.clothArea);
+    figures.clothCost = fabricCostPricingGrams(in, figures.clothArea);
 }
 
 void computeFixedCharges(QuoteFigures& figures) {
@@ -22,33 +38,34 @@ void computeFixedCharges(QuoteFigures& figures) {
 
 void computeStrapAndTapeCosts(const QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
-    figures.handleCost = ((in.width() + 10) * 24) / 40000;
-    figures.bindingCost = (((in.height() * 4) + (in.side() * 2)) * 12) / 40000;
+    figures.handleCost = strapCost(in);
+    figures.bindingCost = tapeCost(tapeLengthRoundBag(in));
 }
 
 void computeWalletClothArea(const QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
-    const double frontAndBack = (((in.height() * 2) + in.side()) + 6) * in.width();
-    const double sides = (in.side() * (in.height() + 3)) * 2;
-    const double fold = (((in.width() / 3) * in.height()) * 2) / 3;
-    figures.walletClothArea = (frontAndBack + sides) + fold;
+    // Front and back are cut as long as the main piece, side width included.
+    const double frontAndBack = mainCutLength(in) * in.width();
+    figures.walletClothArea = (frontAndBack + sidePanelsArea(in)) + walletFold(in);
 }
 
 void computeWidthCharge(const QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
-    if (isAtMost(in.width(), 40)) {
-        figures.widthCharge = 0.22;
-    } else if (isBelow(in.width(), 50)) {
-        figures.widthCharge = 0.3;
+    if (isAtMost(in.width(), kNarrowUpTo)) {
+        figures.widthCharge = kNarrowCharge;
+    } else if (isBelow(in.width(), kMiddleBelow)) {
+        figures.widthCharge = kMiddleCharge;
     } else {
-        figures.widthCharge = 0.4;
+        figures.widthCharge = kWideCharge;
     }
 }
 
 void computeSmallRunCharges(const QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
-    figures.smallRunChargeA = isAbove(in.quantity(), 1000) ? 0.03 : 30 / in.quantity();
-    figures.smallRunChargeB = isAbove(in.quantity(), 1000) ? 0.02 : 100 / in.quantity();
+    figures.smallRunChargeA =
+        isAbove(in.quantity(), kSmallRunUpTo) ? kLargeRunChargeA : kSmallRunTotalA / in.quantity();
+    figures.smallRunChargeB =
+        isAbove(in.quantity(), kSmallRunUpTo) ? kLargeRunChargeB : kSmallRunTotalB / in.quantity();
 }
 
 }  // namespace bagquote

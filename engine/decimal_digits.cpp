@@ -4,9 +4,9 @@
 #include "engine/decimal_digits.h"
 
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cstddef>
+
+#include "engine/portable_numbers.h"
 
 namespace bagquote {
 namespace {
@@ -59,24 +59,17 @@ int pushIntegerDigits(Uint128 integer, DigitCollector& collector) {
 }  // namespace
 
 LeadingDigits leadingDigitsExact(double positive) {
-    // A double's exact expansion has at most 767 significant digits, so this precision rounds
-    // nothing away.
-    std::array<char, 800> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), positive,
-                                      std::chars_format::scientific, 780);
-    LeadingDigits leading;
-    leading.digits = static_cast<std::uint64_t>(text[0] - '0');
-    for (std::size_t k = 2; k < 2 + kDigitsKept - 1; ++k) {
-        leading.digits = leading.digits * 10 + static_cast<std::uint64_t>(text[k] - '0');
+    const ExactDecimal exact = exactDecimalOf(positive);
+    LeadingDigits leading{0, exact.exponent};
+    for (std::size_t k = 0; k < std::size_t{kDigitsKept}; ++k) {
+        const char digit = k < exact.digits.size() ? exact.digits[k] : '0';
+        leading.digits = leading.digits * 10 + static_cast<std::uint64_t>(digit - '0');
     }
-    const char* exponent = text.data() + 2 + 780 + 1;  // past the digits and the "e"
-    if (*exponent == '+') ++exponent;
-    std::from_chars(exponent, result.ptr, leading.exponent);
     return leading;
 }
 
 LeadingDigits leadingDigitsOf(double positive) {
-    const auto bits = std::bit_cast<std::uint64_t>(positive);
+    const auto bits = bitsOfReal(positive);
     const auto biasedExponent = static_cast<int>(bits >> 52);
     if (biasedExponent == 0) return leadingDigitsExact(positive);  // subnormal
     const std::uint64_t mantissa =

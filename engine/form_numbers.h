@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/conversions.h"
 #include "engine/quote_form.h"
+#include "engine/text_to_real.h"
 
 namespace bagquote {
 

@@ -1,30 +1,30 @@
 #include "engine/laminated_pricing.h"
 
-#include "engine/conversions.h"
+#include "engine/bag_formulas.h"
+#include "engine/comparisons.h"
 #include "engine/form_numbers.h"
 
 namespace bagquote {
 namespace {
 
 constexpr double kNoSmallRunChargeFrom = 10000;  // pieces
+constexpr double kSmallRunTotal = 500;           // yuan, spread over a smaller order
 constexpr const char* kLaminatedClothPrice = "11.1";
+constexpr double kPrintPricePerSquareCm = 0.1;  // yuan a colour, for the whole order
 
 }  // namespace
 
 void applyLaminatedPricing(QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
     figures.laminationSmallRunCharge =
-        isAtLeast(in.quantity(), kNoSmallRunChargeFrom) ? 0 : 500 / in.quantity();
+        isAtLeast(in.quantity(), kNoSmallRunChargeFrom) ? 0 : kSmallRunTotal / in.quantity();
     form.setText(TextField::clothPrice, kLaminatedClothPrice);
-    // The sheet is (width + side + 8) wide and (height × 2 + side + 6) long; the area charge
-    // takes the shorter length (height × 2 + side + 3).
-    figures.areaCharge =
-        (in.width() + in.side() + 8) * (in.height() * 2 + in.side() + 3) / 10000 * 0.8;
-    figures.clothCost = (in.width() + in.side() + 8) * (in.height() * 2 + in.side() + 6) / 10000 *
-                        in.gsm() * in.clothPrice() / 1000;
+    // The area charge takes a sheet shorter by 3 cm than the fabric and the printing.
+    figures.areaCharge = areaCharge(laminatedSheetArea(in, kShortLaminatedAllowance));
+    figures.clothCost = fabricCostPricingGrams(in, laminatedSheetArea(in, kFrontAndBackAllowance));
     // 0.1 yuan per cm² and colour for the whole order.
-    figures.laminationPrintCost = (in.width() + in.side() + 8) * (in.height() * 2 + in.side() + 6) *
-                                  in.printColorsFB() * 0.1 / in.quantity();
+    figures.laminationPrintCost = laminatedSheetArea(in, kFrontAndBackAllowance) *
+                                  in.printColorsFB() * kPrintPricePerSquareCm / in.quantity();
     figures.widthCharge = 0;
     figures.printCost = 0;
     figures.handleCost = 0;

@@ -1,6 +1,7 @@
 #include "engine/number_field_rules.h"
 
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
+#include "engine/text_to_real.h"
 
 namespace bagquote {
 

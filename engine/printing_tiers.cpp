@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/conversions.h"
+#include "engine/comparisons.h"
 #include "engine/form_numbers.h"
 
 namespace bagquote {

@@ -1,10 +1,10 @@
 #include "engine/quote_run.h"
 
 #include "engine/base_costs.h"
-#include "engine/conversions.h"
-#include "engine/cut_specification.h"
+#include "engine/cutting_plan.h"
 #include "engine/laminated_pricing.h"
 #include "engine/printing_tiers.h"
+#include "engine/real_to_text.h"
 #include "engine/style_rules.h"
 
 namespace bagquote {

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/bag_formulas.h"
 #include "engine/bag_styles.h"
-#include "engine/conversions.h"
+#include "engine/comparisons.h"
 #include "engine/form_numbers.h"
 
 namespace bagquote {
@@ -16,19 +17,20 @@ void applyHandlesNoSides(QuoteForm& form, QuoteFigures& figures) {
     form.setText(TextField::side, "0");
     figures.areaCharge = 0;
     figures.clothCost =
-        (in.height() * 2 + 6) * in.width() / 10000 * in.gsm() / 1000 * in.clothPrice();
+        fabricCostPricingKilograms(in, frontAndBackArea(in, kFrontAndBackAllowance));
     figures.handleCost = 0;
     // Reads the side width just written: the tape runs round front and back only.
-    figures.bindingCost = (in.height() * 4 + in.side() * 2) * 12 / 40000;
+    figures.bindingCost = tapeCost(tapeLengthRoundBag(in));
 }
 
 void applyPunchedWithSides(QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
     figures.areaCharge = 0;
-    figures.clothArea = (in.height() * 2 + 12) * in.width() + in.side() * (in.height() + 3) * 2;
-    figures.clothCost = figures.clothArea / 10000 * in.gsm() * in.clothPrice() / 1000;
+    figures.clothArea = frontAndBackArea(in, kLongFrontAndBackAllowance) + sidePanelsArea(in);
+    figures.clothCost = fabricCostPricingGrams(in, figures.clothArea);
     figures.handleCost = 0;
-    figures.bindingCost = in.height() * 24 / 40000;
+    // height × 24 ÷ 40000: twice the height at the tape's price (doubling is exact).
+    figures.bindingCost = tapeCost(in.height() * 2);
 }
 
 // Flat bags and flour bags: priced alike, by side colours only, with rates that change at 5000.
@@ -51,7 +53,7 @@ void applyFlatBagPricing(const QuoteForm& form, QuoteFigures& figures, const Fla
     const FormNumbers in(form);
     figures.areaCharge = 0;
     figures.clothCost =
-        (in.height() * 2 + 12) * in.width() / 10000 * in.gsm() / 1000 * in.clothPrice();
+        fabricCostPricingKilograms(in, frontAndBackArea(in, kLongFrontAndBackAllowance));
     figures.printCost = in.printColorsSide() * rates.sidePrintRate;
     figures.handleCost = 0;
     figures.bindingCost = 0;
@@ -74,13 +76,12 @@ void applyFlat(QuoteForm& form, QuoteFigures& figures) {
 
 void applyFoldingWallet(QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
-    figures.clothCost = figures.walletClothArea / 10000 * in.gsm() / 1000 * in.clothPrice();
+    figures.clothCost = fabricCostPricingKilograms(in, figures.walletClothArea);
     figures.widthCharge = figures.widthCharge * 1.5;
     figures.areaCharge = 0;
     figures.walletStyleCharge = 0.15;
     // The tape also runs along the fold, the same extra term as in the wallet's fabric area.
-    figures.bindingCost =
-        (in.height() * 4 + in.side() * 2 + in.width() / 3 * in.height() * 2 / 3) * 12 / 40000;
+    figures.bindingCost = tapeCost(tapeLengthRoundBag(in) + walletFold(in));
     figures.printCost = figures.printCost * 2;
 }
 
@@ -96,14 +97,14 @@ void applyApron(QuoteForm& form, QuoteFigures& figures) {
     form.setText(TextField::side, "0");
     figures.areaCharge = 0;
     figures.handleCost = 0;
-    figures.bindingCost = (in.width() * 2 + in.height() * 2 + in.width() * 3) * 12 / 40000;
+    figures.bindingCost = tapeCost(in.width() * 2 + in.height() * 2 + in.width() * 3);
 }
 
 void applyHandlesWithSides(QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
     figures.areaCharge = 0;
-    figures.handleCost = (in.width() + 10) * 24 / 40000;
-    figures.bindingCost = (in.height() * 4 + in.side() * 2) * 12 / 40000;
+    figures.handleCost = strapCost(in);
+    figures.bindingCost = tapeCost(tapeLengthRoundBag(in));
 }
 
 struct StyleRule {

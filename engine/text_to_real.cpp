@@ -1,17 +1,13 @@
 // Reading a field's text as a number, the way a quote reads every field at every use.
 
-#include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
+#include "engine/text_to_real.h"
+
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
-#include "engine/conversions.h"
+#include "engine/portable_numbers.h"
 #include "engine/powers_of_ten.h"
 #include "engine/utf8.h"
 
@@ -88,30 +84,6 @@ NumberPrefix findNumberPrefix(std::string_view text) {
     return prefix;
 }
 
-// For a number too large or too small for a double: whether it is at least 1 in magnitude.
-bool isHugeRatherThanTiny(std::string_view number, std::size_t exponentLetter) {
-    const std::string_view mantissa = number.substr(0, exponentLetter);
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t firstNonZero = mantissa.find_first_of("123456789");
-    if (firstNonZero == std::string_view::npos) return false;
-    // The value lies in [0.1, 1) × 10^magnitude, up to the exponent.
-    std::int64_t magnitude = firstNonZero < point
-                                 ? static_cast<std::int64_t>(point - firstNonZero)
-                                 : -static_cast<std::int64_t>(firstNonZero - point - 1);
-    if (exponentLetter != std::string_view::npos) {
-        std::size_t i = exponentLetter + 1;
-        const bool negativeExponent = number[i] == '-';
-        if (number[i] == '+' || number[i] == '-') ++i;
-        std::int64_t exponent = 0;
-        constexpr std::int64_t kSaturated = 1'000'000'000'000;  // far beyond any double
-        for (; i < number.size(); ++i) {
-            exponent = std::min(exponent * 10 + (number[i] - '0'), kSaturated);
-        }
-        magnitude += negativeExponent ? -exponent : exponent;
-    }
-    return magnitude > 0;
-}
-
 // Most field texts are short decimals: a mantissa below 2^53 and a power of ten up to 10^22
 // are exact doubles, and one division of them is correctly rounded. Takes a number without an
 // exponent; the sign in front of it is passed as `negative`.
@@ -137,31 +109,16 @@ std::optional<double> readShortDecimal(std::string_view number, bool negative) {
 double readNumber(std::string_view text) {
     const NumberPrefix prefix = findNumberPrefix(text);
     if (!prefix.found) return 0.0;
-    // from_chars knows no "+" sign; it is locale-independent and rounds correctly.
-    const std::size_t begin = text[prefix.begin] == '+' ? prefix.begin + 1 : prefix.begin;
-    std::string_view number = text.substr(begin, prefix.end - begin);
-    std::size_t letter = std::string_view::npos;
+    const std::string_view number = text.substr(prefix.begin, prefix.end - prefix.begin);
     if (prefix.exponentLetter == std::string_view::npos) {
-        const std::string_view signedNumber = text.substr(prefix.begin, prefix.end - prefix.begin);
-        if (auto value = readShortDecimal(signedNumber, prefix.negative)) return *value;
-    } else {
-        letter = prefix.exponentLetter - begin;
+        if (auto value = readShortDecimal(number, prefix.negative)) return *value;
+        return readDecimal(number);
     }
-    std::string spelledWithE;
-    if (letter != std::string_view::npos && number[letter] != 'e' && number[letter] != 'E') {
-        spelledWithE.assign(number);
-        spelledWithE[letter] = 'e';
-        number = spelledWithE;
-    }
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                           std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        const double magnitude =
-            isHugeRatherThanTiny(number, letter) ? std::numeric_limits<double>::infinity() : 0.0;
-        return prefix.negative ? -magnitude : magnitude;
-    }
-    return value;
+    const std::size_t letter = prefix.exponentLetter - prefix.begin;
+    if (number[letter] == 'e' || number[letter] == 'E') return readDecimal(number);
+    std::string spelledWithE(number);
+    spelledWithE[letter] = 'e';
+    return readDecimal(spelledWithE);
 }
 
 bool hasNonAscii(std::string_view text) {

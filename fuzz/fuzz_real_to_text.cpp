@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
+#include "engine/text_to_real.h"
 #include "fuzz_check.h"
 
 namespace {

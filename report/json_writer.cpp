@@ -1,9 +1,8 @@
 #include "report/json_writer.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
+#include "engine/portable_numbers.h"
 #include "engine/utf8.h"
 
 namespace bagquote {
@@ -57,9 +56,7 @@ void appendJsonString(std::string& out, std::string_view text) {
 std::string roundTripText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return shortestRoundTripText(value);
 }
 
 void appendJsonNumber(std::string& out, double value) {

@@ -1,6 +1,6 @@
 #include "report/report_text.h"
 
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
 
 namespace bagquote {
 namespace {

@@ -6,10 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 build_dir=${BAGQUOTE_FUZZ_BUILD_DIR:-build-fuzz}
-CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBAGQUOTE_FUZZ=ON -DBAGQUOTE_BUILD_WINDOW=OFF -DBUILD_TESTING=OFF \
-    -DBAGQUOTE_BUILD_BENCHMARKS=OFF -DBAGQUOTE_WERROR=ON >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+BAGQUOTE_PRESET=fuzz BAGQUOTE_BUILD_DIR=$build_dir scripts/build.sh -DBAGQUOTE_WERROR=ON
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

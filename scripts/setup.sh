@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    clang libclang-rt-14-dev valgrind
+    clang libclang-rt-14-dev valgrind clang-format-14
+    emscripten node-acorn nodejs
     qt6-base-dev fonts-noto-cjk fonts-wqy-microhei
     desktop-file-utils appstream groff-base dpkg-dev file
 )

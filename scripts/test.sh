@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine and runs every test: the suites with warnings
-# as errors (the engine, report and command-line suites also under valgrind), the suites again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target for a bounded time, and
-# the Debian package: built, installed, run and removed again.
+# as errors (the engine, report and command-line suites also under valgrind), the WebAssembly
+# build against the native one, the suites again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, each fuzz target for a bounded time, the Debian package (built,
+# installed, run and removed again), and the formatting of every C++ source.
 #   scripts/test.sh [FUZZ_SECONDS_PER_TARGET]   (default 20; 0 skips fuzzing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,9 +15,11 @@ echo "== build and test"
 scripts/build.sh -DBAGQUOTE_WERROR=ON
 ctest --test-dir "${BAGQUOTE_BUILD_DIR:-build}" --output-on-failure --parallel "$jobs"
 
+echo "== the same quotes and numbers built for WebAssembly, run under node"
+tests/wasm/run_wasm_diff.sh
+
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-BAGQUOTE_BUILD_DIR=build-sanitize scripts/build.sh -DBAGQUOTE_WERROR=ON -DBAGQUOTE_SANITIZE=ON \
-    -DBAGQUOTE_BUILD_BENCHMARKS=OFF
+BAGQUOTE_PRESET=sanitize BAGQUOTE_BUILD_DIR=build-sanitize scripts/build.sh -DBAGQUOTE_WERROR=ON
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
 if [ "$fuzz_seconds" -gt 0 ]; then
@@ -26,3 +29,6 @@ fi
 
 echo "== Debian package: build, install, run the installed programs, remove"
 scripts/test-package.sh "${BAGQUOTE_BUILD_DIR:-build}"
+
+echo "== formatting (clang-format 14)"
+scripts/check-format.sh

@@ -11,7 +11,8 @@
 #include <random>
 #include <string>
 
-#include "engine/conversions.h"
+#include "engine/comparisons.h"
+#include "engine/text_to_real.h"
 
 namespace bagquote {
 namespace {

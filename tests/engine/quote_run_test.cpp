@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/conversions.h"
 #include "engine/quote_run.h"
+#include "engine/real_to_text.h"
 #include "form_fixture.h"
 
 namespace bagquote {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/base_costs.h"
-#include "engine/conversions.h"
-#include "engine/cut_specification.h"
+#include "engine/cutting_plan.h"
 #include "engine/printing_tiers.h"
+#include "engine/real_to_text.h"
 #include "form_fixture.h"
 
 namespace bagquote {

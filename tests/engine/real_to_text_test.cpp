@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "engine/conversions.h"
 #include "engine/decimal_digits.h"
+#include "engine/real_to_text.h"
 
 namespace bagquote {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/conversions.h"
 #include "engine/quote_run.h"
+#include "engine/real_to_text.h"
 #include "engine/style_rules.h"
 #include "form_fixture.h"
 

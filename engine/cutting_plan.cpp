@@ -1,19 +1,15 @@
-#include "engine/cut_specification.h"
+#include "engine/cutting_plan.h"
 
-#include "engine/conversions.h"
+#include "engine/bag_formulas.h"
+#include "engine/comparisons.h"
 #include "engine/form_numbers.h"
 
 namespace bagquote {
-namespace {
-
-constexpr double kRollLength = 40000;  // cm: 400 m a roll
-
-}  // namespace
 
 void computeCutPieces(const QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
     figures.sideCutWidth = in.side();
-    figures.mainCutLength = ((in.height() * 2) + in.side()) + 6;
+    figures.mainCutLength = mainCutLength(in);
     figures.sideCutCount = in.quantity() * 2;
     figures.sideCutLength = in.height() + 3;
 }
@@ -21,9 +17,8 @@ void computeCutPieces(const QuoteForm& form, QuoteFigures& figures) {
 void computeRolls(const QuoteForm& form, QuoteFigures& figures) {
     const FormNumbers in(form);
     // Strap: (width + 10) cm twice a bag. Tape: the main cut length twice a bag.
-    figures.handleRolls = (((in.width() + 10) * in.quantity()) / kRollLength) * 2;
-    const double mainLength = ((in.height() * 2) + in.side()) + 6;
-    figures.bindingRolls = ((mainLength * in.quantity()) * 2) / kRollLength;
+    figures.handleRolls = ((strapLength(in) * in.quantity()) / kRollLength) * 2;
+    figures.bindingRolls = ((mainCutLength(in) * in.quantity()) * 2) / kRollLength;
 }
 
 void applySidePrintAdjustment(const QuoteForm& form, QuoteFigures& figures) {

@@ -1,16 +1,14 @@
 // Writing figures as text: the report's figures and the unit price.
 
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <system_error>
 
 #include "engine/decimal_digits.h"
+#include "engine/portable_numbers.h"
 #include "engine/powers_of_ten.h"
 
 namespace bagquote {
@@ -51,12 +49,7 @@ double decimalPowerOfTen(int exponent) {
     if (exponent >= 0 && exponent < static_cast<int>(kExactPowersOfTen.size())) {
         return kExactPowersOfTen[static_cast<std::size_t>(exponent)];
     }
-    const std::string literal = "1e" + std::to_string(exponent);
-    double power = 0;
-    const auto [end, error] =
-        std::from_chars(literal.data(), literal.data() + literal.size(), power);
-    if (error == std::errc::result_out_of_range) return exponent > 0 ? HUGE_VAL : 0.0;
-    return power;
+    return readDecimal("1e" + std::to_string(exponent));
 }
 
 std::string positionalText(const SignificantDigits& significant) {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The engine and the report built for WebAssembly must compute what the native build computes:
+# builds tests/wasm/quote_dump natively and with emscripten (the wasm preset), runs the
+# WebAssembly one under node and compares the two outputs byte for byte.
+#   tests/wasm/run_wasm_diff.sh
+# The native build is $BAGQUOTE_BUILD_DIR (default build/), the other $BAGQUOTE_WASM_BUILD_DIR
+# (default build-wasm/).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+native_dir=${BAGQUOTE_BUILD_DIR:-build}
+wasm_dir=${BAGQUOTE_WASM_BUILD_DIR:-build-wasm}
+
+[ -f "$native_dir/build.ninja" ] || BAGQUOTE_BUILD_DIR=$native_dir scripts/build.sh
+cmake --build "$native_dir" --target quote_dump >/dev/null
+BAGQUOTE_PRESET=wasm BAGQUOTE_BUILD_DIR=$wasm_dir scripts/build.sh -DBAGQUOTE_WERROR=ON >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$native_dir/tests/wasm/quote_dump" >"$work/native.txt"
+node "$wasm_dir/tests/wasm/quote_dump.js" >"$work/wasm.txt"
+
+lines=$(wc -l <"$work/native.txt")
+forms=$(grep -c '^form ' "$work/native.txt")
+if cmp -s "$work/native.txt" "$work/wasm.txt"; then
+    echo "WebAssembly and native agree byte for byte: $forms forms, each quoted twice, and" \
+        "the conversions of 20000 numbers and texts ($lines lines)"
+else
+    differing=$(diff "$work/native.txt" "$work/wasm.txt" | grep -c '^[<>]' || true)
+    echo "WebAssembly and native differ: $differing of $lines lines (< native, > WebAssembly):" >&2
+    diff "$work/native.txt" "$work/wasm.txt" | head -n 40 >&2
+    exit 1
+fi
