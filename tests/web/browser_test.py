@@ -362,6 +362,35 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, 5).until(lambda d: self.focused() == "quoteButton")
         self.assertFalse(self.dialog_open())
 
+    def test_the_printed_quote_holds_the_order_report_and_price_breaks(self):
+        self.retype("quantity", "5000")
+        self.click("invoiceControl")
+        self.click("quoteButton")
+        self.driver.execute_script("window.print = () => { window.printed = true; }")
+        self.click("printButton")
+        self.assertTrue(self.driver.execute_script("return window.printed"))
+        order = self.driver.execute_script(
+            "return [...document.querySelectorAll('#printOrder tr')].map("
+            "row => [row.cells[0].textContent, row.cells[1].textContent])")
+        entered = {**INITIAL, "quantity": "5000"}
+        self.assertEqual(order, [[CAPTIONS[field], entered[field]] for field in FIELDS] +
+                         [["样式", "普通带手提带侧面"], ["普通布料", "是"], ["覆膜", "否"], ["发票", "是"]])
+        report = cli_json("--quantity=5000", "--invoice")["report"]
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('printReport').textContent"), report)
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('#printBreaks tbody tr').length"), 6)
+        self.assertRegex(self.element("printDate").get_attribute("textContent"), r"\d{4}/\d+/\d+")
+
+        self.keys(Keys.ESCAPE)
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            self.assertTrue(self.element("printLetter").is_displayed())
+            self.assertFalse(self.element("window").is_displayed())
+            self.save_screenshot("print-letter.png")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
     def test_an_entered_quantity_gets_its_own_price_break(self):
         self.retype("quantity", "2500")
         self.click("quoteButton")
