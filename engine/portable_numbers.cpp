@@ -25,9 +25,8 @@ constexpr int kExactPrecision = 780;
 constexpr int kSeventeenPrecision = 16;  // digits after the first
 using ScientificBuffer = std::array<char, kExactPrecision + 16>;
 
-// Reads "d.ddd…e±x", as printf and to_chars write it (with any one-character decimal point, as
-// printf writes it in any locale): each digit of the mantissa goes to `onDigit`, and the decimal
-// exponent is returned.
+// Reads "d.ddd…e±x" as printf and to_chars write it, whatever the decimal point: each digit of
+// the mantissa goes to `onDigit`, and the decimal exponent is returned.
 template <typename OnDigit>
 int readScientific(std::string_view text, OnDigit onDigit) {
     std::size_t i = 0;
@@ -44,8 +43,15 @@ int readScientific(std::string_view text, OnDigit onDigit) {
 }
 
 ExactDecimal exactFromScientific(std::string_view text) {
+    const std::size_t exponentLetter = std::min(text.find('e'), text.size());
+    // The first digit, the decimal point (whatever its length), then only digits.
+    std::size_t rest = 1;
+    while (rest < exponentLetter && (text[rest] < '0' || text[rest] > '9')) ++rest;
     ExactDecimal decimal;
-    decimal.exponent = readScientific(text, [&decimal](char digit) { decimal.digits += digit; });
+    decimal.digits.reserve(exponentLetter);
+    decimal.digits += text.front();
+    decimal.digits.append(text.substr(rest, exponentLetter - rest));
+    decimal.exponent = readScientific(text.substr(exponentLetter), [](char) {});
     const std::size_t last = decimal.digits.find_last_not_of('0');
     decimal.digits.resize(last == std::string::npos ? 1 : last + 1);
     return decimal;

@@ -54,8 +54,9 @@ SeventeenDigits seventeenDigitsOf(double positive);
 std::string shortestRoundTripText(double finiteValue);
 
 // The C library's stand-ins, which the functions above use where the standard library lacks
-// floating-point charconv. Public so that tests can hold them against the fast paths. They follow
-// the C locale's decimal point, which is the only one where they are used.
+// floating-point charconv. Public so that tests can hold them against the fast paths. strtod
+// follows the current locale's decimal point: the WebAssembly C library knows only the C locale,
+// and natively they are called only by tests, which run in it.
 namespace c_library {
 double readDecimal(std::string_view number);
 ExactDecimal exactDecimalOf(double positive);

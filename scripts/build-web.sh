@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-BAGQUOTE_PRESET=wasm BAGQUOTE_BUILD_DIR=${BAGQUOTE_WEB_BUILD_DIR:-build-web} scripts/build.sh "$@"
+# The page needs neither the engine's suites for WebAssembly nor GoogleTest.
+BAGQUOTE_PRESET=wasm BAGQUOTE_BUILD_DIR=${BAGQUOTE_WEB_BUILD_DIR:-build-web} scripts/build.sh \
+    -DBUILD_TESTING=OFF "$@"
 build_dir=${BAGQUOTE_WEB_BUILD_DIR:-build-web}
 echo "The page: $build_dir/site/index.html"
 ls "$build_dir"/bagquote-web-*.tar.gz

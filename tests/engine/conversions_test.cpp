@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <locale.h>
-#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "engine/comparisons.h"
+#include "engine/portable_numbers.h"
 #include "engine/text_to_real.h"
 
 namespace bagquote {
@@ -127,9 +127,7 @@ TEST(TextToRealTest, AgreesWithStrtodInTheCLocale) {
             if (c == 'd' || c == 'D') c = 'e';
         }
         const double expected = strtod_l(spelledWithE.c_str(), nullptr, cLocale);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(textToReal(text)),
-                  std::bit_cast<std::uint64_t>(expected))
-            << '"' << text << '"';
+        ASSERT_EQ(bitsOfReal(textToReal(text)), bitsOfReal(expected)) << '"' << text << '"';
     }
     freelocale(cLocale);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -8,6 +7,7 @@
 #include <utility>
 
 #include "engine/memory_form.h"
+#include "engine/portable_numbers.h"
 
 namespace bagquote::testing_support {
 
@@ -36,8 +36,8 @@ inline MemoryForm exampleOrder(std::string_view style = kStyleHandlesWithSides) 
 
 // How many doubles lie between two finite doubles of the same sign.
 inline std::uint64_t ulpsApart(double a, double b) {
-    const auto x = std::bit_cast<std::int64_t>(a);
-    const auto y = std::bit_cast<std::int64_t>(b);
+    const auto x = static_cast<std::int64_t>(bitsOfReal(a));
+    const auto y = static_cast<std::int64_t>(bitsOfReal(b));
     return x > y ? static_cast<std::uint64_t>(x - y) : static_cast<std::uint64_t>(y - x);
 }
 

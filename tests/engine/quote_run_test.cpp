@@ -155,7 +155,7 @@ TEST(LaminatedQuoteTest, ChargesSmallRunsBelow10000) {
     EXPECT_EQ(computeQuote(below).laminationSmallRunCharge, 500 / 9999.0);
 }
 
-TEST(LaminatedQuoteTest, KeepsTheCutSpecificationOfPlainFabric) {
+TEST(LaminatedQuoteTest, KeepsTheCuttingPlanOfPlainFabric) {
     MemoryForm laminated = laminatedOrder("5000");
     MemoryForm plain = formWith({{TextField::quantity, "5000"}, {TextField::printColorsFB, "5"}});
     const QuoteFigures a = computeQuote(laminated);

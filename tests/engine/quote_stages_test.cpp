@@ -18,7 +18,7 @@ using testing_support::exampleOrder;
 using testing_support::formWith;
 using testing_support::ulpsApart;
 
-TEST(CutSpecificationTest, CutsTheExampleOrder) {
+TEST(CuttingPlanTest, CutsTheExampleOrder) {
     const MemoryForm form = exampleOrder();
     QuoteFigures figures;
     computeCutPieces(form, figures);
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(SideColours, SidePrintAdjustmentTest,
                                          SidePrintCase{"1", "10", "1001", 40, 500.5},
                                          SidePrintCase{"1", "0", "2000", 0, 1000}));
 
-TEST(CutSpecificationTest, CutsAnEmptyForm) {
+TEST(CuttingPlanTest, CutsAnEmptyForm) {
     const MemoryForm form = formWith({{TextField::quantity, ""},
                                       {TextField::width, ""},
                                       {TextField::height, ""},

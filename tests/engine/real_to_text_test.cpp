@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "engine/decimal_digits.h"
+#include "engine/portable_numbers.h"
 #include "engine/real_to_text.h"
 
 namespace bagquote {
@@ -71,7 +71,7 @@ TEST(LeadingDigitsTest, FastPathAgreesWithExactExpansion) {
     std::uniform_int_distribution<std::uint64_t> bits(1, 0x7FEF'FFFF'FFFF'FFFF);
     std::uniform_real_distribution<double> everyday(1e-6, 1e7);
     for (int i = 0; i < 200'000; ++i) {
-        const double value = i % 2 == 0 ? std::bit_cast<double>(bits(random)) : everyday(random);
+        const double value = i % 2 == 0 ? realFromBits(bits(random)) : everyday(random);
         const LeadingDigits fast = leadingDigitsOf(value);
         const LeadingDigits exact = leadingDigitsExact(value);
         ASSERT_EQ(fast.digits, exact.digits) << value;

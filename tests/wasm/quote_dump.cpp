@@ -150,16 +150,8 @@ constexpr std::array<std::string_view, 40> kTextPool{
     "数量12",
     "0x10"};
 
-constexpr std::array<std::string_view, 10> kStylePool{kStyleHandlesWithSides,
-                                                      kStyleHandlesNoSides,
-                                                      kStylePunchedWithSides,
-                                                      kStyleFlat,
-                                                      kStyleFoldingWallet,
-                                                      kStyleFlour,
-                                                      kStyleApron,
-                                                      "",
-                                                      "平口袋（打孔无手提无侧面）",
-                                                      "围裙 "};
+// Style texts that name no style: empty, a full-width "（", a trailing blank.
+constexpr std::array<std::string_view, 3> kNoStyles{"", "平口袋（打孔无手提无侧面）", "围裙 "};
 
 void dumpGeneratedForms(int count) {
     std::mt19937_64 random(20261212);  // raw output only: the same sequence everywhere
@@ -178,7 +170,10 @@ void dumpGeneratedForms(int count) {
             }
             form.setText(field, text);
         }
-        form.setStyleText(kStylePool[pick(kStylePool.size())]);
+        const std::size_t style = pick(kBagStylesInListOrder.size() + kNoStyles.size());
+        form.setStyleText(style < kBagStylesInListOrder.size()
+                              ? kBagStylesInListOrder[style]
+                              : kNoStyles[style - kBagStylesInListOrder.size()]);
         form.setChecked(Choice::plainFabric, random() % 2 == 0);
         form.setChecked(Choice::laminated, random() % 2 == 0);
         form.setChecked(Choice::invoice, random() % 2 == 0);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The engine and the report built for WebAssembly must compute what the native build computes:
 # builds tests/wasm/quote_dump natively and with emscripten (the wasm preset), runs the
-# WebAssembly one under node and compares the two outputs byte for byte.
+# WebAssembly one under node and compares the two outputs byte for byte. Then runs the engine's
+# suites, built for WebAssembly, under node (once, rather than a node per test as ctest would).
 #   tests/wasm/run_wasm_diff.sh
 # The native build is $BAGQUOTE_BUILD_DIR (default build/), the other $BAGQUOTE_WASM_BUILD_DIR
 # (default build-wasm/).
@@ -30,3 +31,8 @@ else
     diff "$work/native.txt" "$work/wasm.txt" | head -n 40 >&2
     exit 1
 fi
+
+node "$wasm_dir/tests/wasm/engine_tests/engine_tests.js" --gtest_brief=1 >"$work/engine_tests.log" 2>&1 ||
+    { cat "$work/engine_tests.log" >&2; exit 1; }
+echo "engine suites under node: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$work/engine_tests.log")," \
+    "all passed"
