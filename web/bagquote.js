@@ -192,7 +192,8 @@
         const client = byId('client');
         client.inert = false;
         client.removeAttribute('aria-busy');
-        byId('quoteButton').focus();
+        // On a phone the page stays at its top.
+        byId('quoteButton').focus({ preventScroll: true });
         performance.mark('bagquote-usable');
         document.documentElement.dataset.ready = 'true';
         // For the benchmark and the browser tests, which time and drive the core in the page.
