@@ -85,8 +85,9 @@ class PageTest(unittest.TestCase):
         cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/index.html"
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
+        # Root in a container: no sandbox, and /dev/shm may be small.
         for argument in ["--headless=new", "--no-sandbox", "--disable-gpu",
-                         "--window-size=1200,900", "--lang=zh-CN"]:
+                         "--disable-dev-shm-usage", "--window-size=1200,900", "--lang=zh-CN"]:
             options.add_argument(argument)
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
