@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/memory_form.h"
+#include "engine/portable_numbers.h"
 #include "engine/real_to_text.h"
 #include "engine/text_to_real.h"
 #include "report/quote_result.h"
@@ -69,6 +70,19 @@ void RealToFixedText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(realToFixedText(value, 2));
 }
 BENCHMARK(RealToFixedText);
+
+// The JSON numbers: the fewest digits that read back, without floating-point to_chars.
+void ShortestRoundTripText(benchmark::State& state) {
+    const double value = 0.960528;
+    for (auto _ : state) benchmark::DoNotOptimize(shortestRoundTripText(value));
+}
+BENCHMARK(ShortestRoundTripText);
+
+void ShortestRoundTripTextSeventeenDigits(benchmark::State& state) {
+    const double value = 2.0 / 3;
+    for (auto _ : state) benchmark::DoNotOptimize(shortestRoundTripText(value));
+}
+BENCHMARK(ShortestRoundTripTextSeventeenDigits);
 
 }  // namespace
 }  // namespace bagquote

@@ -2,12 +2,13 @@
 // the correctly rounded 17 digits and the correctly rounded reader of portable_numbers.h, so that
 // it needs no floating-point to_chars.
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ namespace bagquote {
 namespace {
 
 constexpr int kMostDigits = 17;  // 17 significant digits always read back as the same double
+constexpr int kMantissaBits = 52;
 
 constexpr std::array<std::uint64_t, kMostDigits + 1> kPowersOfTen = [] {
     std::array<std::uint64_t, kMostDigits + 1> powers{};
@@ -55,47 +57,66 @@ Decimal nearerOfTwoByExactDigits(double positive, int digitCount, const Decimal&
     return rest < "5" ? lower : upper;
 }
 
-// The decimal of `digitCount` significant digits nearest to the value among those that read back
-// as the value, if there is one.
-std::optional<Decimal> nearestReadingBack(double positive, const SeventeenDigits& rounded,
-                                          int digitCount) {
+// The two decimals of `digitCount` significant digits next to the value, lower and lower + 1,
+// unless the rounded 17 digits fall on one of them (remainder 0): the 17 digits lie within half a
+// unit of the value, so the value lies strictly between the two.
+struct Neighbours {
+    Decimal lower;
+    Decimal upper;
+    std::uint64_t remainder;  // of the 17 digits, in units of the 17th
+    std::uint64_t scale;      // units of the 17th digit in one of the last
+};
+
+Neighbours neighboursOf(const SeventeenDigits& rounded, int digitCount) {
     const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(kMostDigits - digitCount)];
     const Decimal lower{rounded.digits / scale, rounded.exponent - digitCount + 1};
-    const std::uint64_t remainder = rounded.digits % scale;
-    // The rounded 17 digits themselves always read back.
-    if (remainder == 0) return lower;
-    // The value lies strictly between these two: the 17 digits are within half a unit of it.
-    const Decimal upper{lower.digits + 1, lower.exponent};
-    const bool lowerFits = readsBackAs(lower, positive);
-    const bool upperFits = readsBackAs(upper, positive);
-    if (lowerFits && upperFits) {
-        const std::uint64_t half = scale / 2;
-        if (remainder < half) return lower;
-        if (remainder > half) return upper;
-        return nearerOfTwoByExactDigits(positive, digitCount, lower);
-    }
-    if (lowerFits) return lower;
-    if (upperFits) return upper;
-    return std::nullopt;
+    return {lower, {lower.digits + 1, lower.exponent}, rounded.digits % scale, scale};
+}
+
+// Whether some decimal of `digitCount` digits reads back as the value.
+bool someReadsBack(double positive, const SeventeenDigits& rounded, int digitCount) {
+    const Neighbours next = neighboursOf(rounded, digitCount);
+    if (next.remainder == 0) return true;  // the rounded 17 digits always read back
+    // A normal double reads back from at most half a unit in its last place, which is below
+    // 2^-53 times the value: neighbours further away than that need no reading.
+    const std::uint64_t nearest = std::min(next.remainder, next.scale - next.remainder);
+    if (positive >= DBL_MIN && nearest > (rounded.digits >> kMantissaBits) + 1) return false;
+    return readsBackAs(next.lower, positive) || readsBackAs(next.upper, positive);
+}
+
+// Of the decimals of `digitCount` digits that read back as the value, the nearest to it.
+Decimal nearestReadingBack(double positive, const SeventeenDigits& rounded, int digitCount) {
+    const Neighbours next = neighboursOf(rounded, digitCount);
+    if (next.remainder == 0) return next.lower;
+    const bool lowerFits = readsBackAs(next.lower, positive);
+    if (!lowerFits) return next.upper;
+    if (!readsBackAs(next.upper, positive)) return next.lower;
+    const std::uint64_t half = next.scale / 2;
+    if (next.remainder < half) return next.lower;
+    if (next.remainder > half) return next.upper;
+    return nearerOfTwoByExactDigits(positive, digitCount, next.lower);
 }
 
 // A value that some decimal of n digits stands for is also stood for by one of n + 1 digits, so
-// the fewest digits can be searched by halving. Most doubles need 16 or 17 digits: 16 goes first.
+// the fewest digits can be searched by halving. The rounded 17 digits without their trailing
+// zeros read back; one digit fewer is tried first, as most doubles need all they have.
 Decimal shortestDecimal(double positive) {
     const SeventeenDigits rounded = seventeenDigitsOf(positive);
     int fewest = 1;
     int most = kMostDigits;
-    Decimal best = *nearestReadingBack(positive, rounded, most);
-    int next = kMostDigits - 1;
+    while (rounded.digits % kPowersOfTen[static_cast<std::size_t>(kMostDigits - most + 1)] == 0) {
+        --most;
+    }
+    int next = most - 1;
     while (fewest < most) {
-        if (const auto found = nearestReadingBack(positive, rounded, next)) {
-            best = *found;
+        if (someReadsBack(positive, rounded, next)) {
             most = next;
         } else {
             fewest = next + 1;
         }
         next = (fewest + most) / 2;
     }
+    Decimal best = nearestReadingBack(positive, rounded, most);
     while (best.digits % 10 == 0) {  // 999… rounded up to 1000…
         best.digits /= 10;
         ++best.exponent;
@@ -105,7 +126,6 @@ Decimal shortestDecimal(double positive) {
 
 // The exact digits of a whole double below 10^24.
 std::string wholeNumberDigits(double positive) {
-    constexpr int kMantissaBits = 52;
     constexpr int kExponentBias = 1075;  // value = mantissa × 2^(biased exponent − 1075)
     const std::uint64_t bits = bitsOfReal(positive);
     const int binaryExponent = static_cast<int>(bits >> kMantissaBits) - kExponentBias;
