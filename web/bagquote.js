@@ -88,6 +88,20 @@
                     event.preventDefault();
                 }
             });
+            // Characters composed with an input method are typed characters too: a composition
+            // that brings others is undone when it ends.
+            let beforeComposition = null;
+            field.addEventListener('compositionstart', () => {
+                beforeComposition = [field.value, field.selectionStart, field.selectionEnd];
+            });
+            field.addEventListener('compositionend', (event) => {
+                if (beforeComposition && event.data && !core.acceptsTypedText(event.data)) {
+                    const [value, start, end] = beforeComposition;
+                    field.value = value;
+                    field.setSelectionRange(start, end);
+                }
+                beforeComposition = null;
+            });
             field.addEventListener('blur', () => {
                 const normalized = core.normalizedNumberText(field.value);
                 if (normalized === field.value) return;

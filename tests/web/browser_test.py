@@ -317,6 +317,14 @@ class PageTest(unittest.TestCase):
         self.keys(Keys.TAB)
         self.assertEqual(self.value("quantity"), "12")
 
+        # Composed with an input method: full-width digits are refused, ASCII ones taken.
+        self.retype("height", "40")
+        for composed, shown in [("２", "40"), ("5", "405")]:
+            self.driver.execute_cdp_cmd("Input.imeSetComposition",
+                                        {"text": composed, "selectionStart": 1, "selectionEnd": 1})
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": composed})
+            self.assertEqual(self.value("height"), shown)
+
     def test_leaving_a_field_normalises_its_text(self):
         cases = [("2000.", "2000"), ("08", "8"), ("1.50", "1.5"), (".5", "0.5"), ("1.2.3", "1.2"),
                  ("12-3", "12"), ("-5", "-5"), ("0", ""), ("000", ""), ("-", ""), (".", "")]
