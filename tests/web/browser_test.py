@@ -61,6 +61,14 @@ def window_form_table():
     return rows
 
 
+def window_focus_order():
+    """The window's focus order from window/form_table.h, as the page's element ids."""
+    source = (SOURCE_DIR / "window/form_table.h").read_text(encoding="utf-8")
+    listed = re.search(r"kFocusOrder\{(.*?)\};", source, re.S).group(1)
+    controls = re.findall(r"ControlId::(\w+)", listed)
+    return [{"styleList": "style"}.get(c, c) for c in controls if c not in NOT_ON_PAGE]
+
+
 def contact_settings():
     cache = (SITE_DIR.parent / "CMakeCache.txt").read_text(encoding="utf-8")
     return dict(re.findall(r"^(BAGQUOTE_\w+):STRING=(.*)$", cache, re.M))
@@ -287,8 +295,10 @@ class PageTest(unittest.TestCase):
     # The keyboard.
 
     def test_tab_and_enter_walk_the_focus_order(self):
-        order = ["quantity", "width", "height", "side", "gsm", "printColorsFB", "printColorsSide",
-                 "clearButton", "style", "plainFabric", "laminated", "invoice", "quoteButton"]
+        window_order = window_focus_order()
+        self.assertEqual(window_order[0], "quoteButton")
+        self.assertEqual(len(window_order), 13)
+        order = window_order[1:] + window_order[:1]
         walked = []
         for _ in order:
             self.keys(Keys.TAB)
