@@ -226,6 +226,27 @@ class PageTest(unittest.TestCase):
                         "return document.getElementById(arguments[0]).textContent", page_id)
                     self.assertEqual(shown, text)
 
+    def test_fonts_and_colours_are_the_windows(self):
+        # element: font size, weight, colour
+        looks = {"titleLabel": ("35px", "700", "rgb(0, 0, 0)"),
+                 "versionLabel": ("12px", "400", "rgb(0, 0, 0)"),
+                 "quantityCaption": ("16px", "400", "rgb(0, 0, 0)"),
+                 "quantity": ("16px", "700", "rgb(0, 0, 128)"),
+                 "notes": ("16px", "400", "rgb(0, 0, 0)"),
+                 "updateNote": ("16px", "700", "rgb(255, 0, 0)"),
+                 "quoteButton": ("19px", "400", "rgb(0, 0, 0)"),
+                 "clearButton": ("14px", "700", "rgb(0, 0, 0)"),
+                 "homePageLink": ("14px", "400", "rgb(0, 0, 255)"),
+                 "chatLink": ("16px", "400", "rgb(0, 0, 255)"),
+                 "shopLink": ("14px", "400", "rgb(0, 0, 255)"),
+                 "downloadLink": ("19px", "400", "rgb(0, 0, 255)")}
+        for element_id, look in looks.items():
+            self.assertEqual(tuple(self.driver.execute_script(
+                "const style = getComputedStyle(document.getElementById(arguments[0]));"
+                "return [style.fontSize, style.fontWeight, style.color];", element_id)), look,
+                element_id)
+        self.assertEqual(self.element("quantity").value_of_css_property("text-align"), "center")
+
     def test_controls_are_named_by_their_captions(self):
         for field, caption in CAPTIONS.items():
             self.assertEqual(self.element(field).accessible_name, caption)
