@@ -90,6 +90,11 @@ JsonObjectWriter JsonObjectWriter::addObject(std::string_view name) {
     return JsonObjectWriter(out_);
 }
 
+JsonArrayWriter JsonObjectWriter::addArray(std::string_view name) {
+    beginMember(name);
+    return JsonArrayWriter(out_);
+}
+
 void JsonObjectWriter::close() { out_ += '}'; }
 
 JsonArrayWriter::JsonArrayWriter(std::string& out) : out_(out) { out_ += '['; }

@@ -16,6 +16,8 @@ std::string roundTripText(double value);
 // roundTripText as a JSON value: infinities and NaN, which JSON has no number for, as strings.
 void appendJsonNumber(std::string& out, double value);
 
+class JsonArrayWriter;
+
 // Writes one JSON object member by member: the constructor opens it, close() closes it. Names
 // and string values go through appendJsonString, numbers through appendJsonNumber, so what is
 // written always parses.
@@ -27,6 +29,8 @@ public:
     void add(std::string_view name, double number);
     // A member whose value is an object: fill it through the writer returned, then close that.
     JsonObjectWriter addObject(std::string_view name);
+    // A member whose value is an array of objects, filled and closed in the same way.
+    JsonArrayWriter addArray(std::string_view name);
     void close();
 
 private:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine and runs every test: the suites with warnings
 # as errors (the engine, report and command-line suites also under valgrind), the WebAssembly
-# build against the native one, the suites again under AddressSanitizer and
+# build against the native one, the web edition (its core against the command line, the page in
+# headless Chromium), the suites again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, each fuzz target for a bounded time, the Debian package (built,
 # installed, run and removed again), and the formatting of every C++ source.
 #   scripts/test.sh [FUZZ_SECONDS_PER_TARGET]   (default 20; 0 skips fuzzing)
@@ -17,6 +18,9 @@ ctest --test-dir "${BAGQUOTE_BUILD_DIR:-build}" --output-on-failure --parallel "
 
 echo "== the same quotes and numbers built for WebAssembly, run under node"
 tests/wasm/run_wasm_diff.sh
+
+echo "== the web edition: its core against bagquote-cli, the page in headless Chromium"
+scripts/test-web.sh
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 BAGQUOTE_PRESET=sanitize BAGQUOTE_BUILD_DIR=build-sanitize scripts/build.sh -DBAGQUOTE_WERROR=ON

@@ -70,9 +70,12 @@ TEST(JsonWriterTest, ObjectsAndArraysSeparateTheirMembers) {
     inner.add("d", HUGE_VAL);
     inner.close();
     object.add("e", "");
+    JsonArrayWriter list = object.addArray("f");
+    list.addObject().close();
+    list.close();
     object.close();
     array.close();
-    EXPECT_EQ(out, R"([{},{"a\"":"x","b":{"c":0.5,"d":"Infinity"},"e":""}])");
+    EXPECT_EQ(out, R"([{},{"a\"":"x","b":{"c":0.5,"d":"Infinity"},"e":"","f":[{}]}])");
 }
 
 TEST(JsonWriterTest, WritesNonFiniteNumbersAsStrings) {

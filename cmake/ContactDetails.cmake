@@ -1,0 +1,33 @@
+# The maker's contact details and link targets: build-time settings that the window and the web
+# page both show. Placeholders by default; set them with -D on the cmake command line.
+set(BAGQUOTE_INQUIRY_CHAT_NUMBER "10000" CACHE STRING
+    "Instant-messaging number for inquiries and orders, shown in the window title")
+set(BAGQUOTE_PHONE_NUMBER_1 "0000-0000000" CACHE STRING "First phone number in the window title")
+set(BAGQUOTE_PHONE_NUMBER_2 "00000000000" CACHE STRING "Second phone number in the window title")
+set(BAGQUOTE_CHAT_LINK_NUMBER "10000" CACHE STRING
+    "Instant-messaging number that the chat link shows")
+set(BAGQUOTE_CHAT_LINK_TARGET "tencent://message/?uin=10000&Site=&Menu=yes" CACHE STRING
+    "Address that opens a chat with the maker in the instant-messaging client")
+set(BAGQUOTE_HOME_PAGE_URL "http://www.example.com" CACHE STRING "Home page of the maker's site")
+set(BAGQUOTE_DOWNLOAD_PAGE_URL "http://www.example.com/download" CACHE STRING
+    "Page of the maker's site with the newest version of the program")
+set(BAGQUOTE_SHOP_URL "https://shop.example.com" CACHE STRING
+    "The maker's shop on an online marketplace")
+
+set(BAGQUOTE_CONTACT_SETTINGS
+    BAGQUOTE_INQUIRY_CHAT_NUMBER BAGQUOTE_PHONE_NUMBER_1 BAGQUOTE_PHONE_NUMBER_2
+    BAGQUOTE_CHAT_LINK_NUMBER BAGQUOTE_CHAT_LINK_TARGET BAGQUOTE_HOME_PAGE_URL
+    BAGQUOTE_DOWNLOAD_PAGE_URL BAGQUOTE_SHOP_URL)
+
+# Each setting escaped for HTML text and attribute values, as <NAME>_HTML, for pages that
+# configure_file fills in.
+function(bagquote_contact_details_for_html)
+    foreach(setting IN LISTS BAGQUOTE_CONTACT_SETTINGS)
+        set(value "${${setting}}")
+        string(REPLACE "&" "&amp;" value "${value}")
+        string(REPLACE "<" "&lt;" value "${value}")
+        string(REPLACE ">" "&gt;" value "${value}")
+        string(REPLACE "\"" "&quot;" value "${value}")
+        set(${setting}_HTML "${value}" PARENT_SCOPE)
+    endforeach()
+endfunction()

@@ -1,0 +1,243 @@
+// The WebAssembly core of the web page against the native command line: the worked examples and
+// thousands of generated forms, quoted by both, must agree in every figure (as exact doubles),
+// every field text and every byte of the report; price breaks in every unit price and total.
+//   node tests/web/core_matches_cli.js SITE_DIR BAGQUOTE_CLI [FORM_COUNT]
+'use strict';
+
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const path = require('node:path');
+
+const [siteDir, cli, formCountArgument] = process.argv.slice(2);
+const kFormCount = Number(formCountArgument ?? 2400);
+
+// Node 20 has a fetch() that cannot fetch a file path; the core's loader would try it.
+delete globalThis.fetch;
+const createCore = require(path.resolve(siteDir, 'bagquote-core.js'));
+
+const kStyles = ['普通带手提带侧面', '普通带手提不带侧面', '普通打孔带侧面', '平口袋(打孔无手提无侧面）',
+    '折叠式钱包袋', '面粉袋', '围裙'];
+const kFields = ['quantity', 'width', 'height', 'side', 'gsm', 'clothPrice', 'printColorsFB',
+    'printColorsSide'];
+const kOptionOf = {
+    quantity: 'quantity', width: 'width', height: 'height', side: 'side', gsm: 'gsm',
+    clothPrice: 'cloth-price', printColorsFB: 'colors-fb', printColorsSide: 'colors-side',
+};
+const kFabrics = {
+    plain: ['1', '0'], laminated: ['0', '1'], none: ['0', '0'],
+};
+
+// Texts a field may hold: everyday numbers, empty, zero, huge, negative, full-width, hostile.
+const kTexts = {
+    everyday: ['2000', '30', '40', '8', '80', '12', '1', '0', '5', '10000', '3000', '12.5', '0.5',
+        '1.5', '45', '33.3', '2', '4', '6', '100', '11.1', '25', '35', '50'],
+    edges: ['', '0', '000', '-', '.', '-0', '0.0000001', '1e308', '1e400', '-1e400', '99999999999999',
+        '18446744073709551616', '4999.99999999', '5000.0000001', '-5', '-2000', '1e-320', '.5',
+        '2000.', '1.2.3', '12-3', '7e2', '1E3', '1d2', '  42', '\t7'],
+    fullWidth: ['２０００', '３０', '１．５', '－５', '８０', '　１２', '１２ａｂｃ', '５０００'],
+    hostile: ['abc', '12abc', '30cm', '1,000', '+5', '0x10', 'NaN', 'inf', 'Infinity', '--5',
+        '"quoted"', 'a,b', '\'', '\\', '<b>', '数量', '😀', '１２😀', '\u00a0', '\u200b3',
+        '9'.repeat(400), '1'.repeat(40) + '.' + '5'.repeat(40)],
+};
+const kPools = Object.values(kTexts);
+
+// A small deterministic generator, so that a failure can be reproduced.
+function generator(seed) {
+    let state = seed >>> 0;
+    return () => {
+        state = (state + 0x6d2b79f5) >>> 0;
+        let t = state;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+}
+
+function generatedForms(count) {
+    const random = generator(20261212);
+    const pick = (list) => list[Math.floor(random() * list.length)];
+    const forms = [];
+    for (let index = 0; index < count; ++index) {
+        const form = { texts: {}, style: kStyles[index % kStyles.length],
+            fabric: Object.keys(kFabrics)[Math.floor(index / kStyles.length) % 3],
+            invoice: index % 2 === 1 };
+        for (const field of kFields) {
+            // Mostly everyday texts, so that most quotes are ordinary ones; every pool often.
+            form.texts[field] = pick(random() < 0.6 ? kTexts.everyday : pick(kPools));
+        }
+        if (index % 97 === 0) form.style = pick(['xx', '面粉', '围裙 ', '普通带手提带侧面\u3000']);
+        forms.push(form);
+    }
+    return forms;
+}
+
+// The worked examples: the initial form, the cleared form, quantity 0 with and without the
+// invoice, a flour bag, a laminated order, full-width digits.
+function workedExamples() {
+    const initial = { quantity: '2000', width: '30', height: '40', side: '8', gsm: '80',
+        clothPrice: '12', printColorsFB: '1', printColorsSide: '0' };
+    const example = (changes, style = kStyles[0], fabric = 'plain', invoice = false) => (
+        { texts: { ...initial, ...changes }, style, fabric, invoice });
+    return [
+        example({}),
+        example({ quantity: '', width: '', height: '', side: '', printColorsFB: '' }),
+        example({ quantity: '', width: '', height: '', side: '', printColorsFB: '' }, kStyles[0],
+            'plain', true),
+        example({ quantity: '0' }),
+        example({ quantity: '0' }, kStyles[0], 'plain', true),
+        example({}, '面粉袋'),
+        example({ quantity: '10000', printColorsFB: '5', printColorsSide: '5' }, kStyles[0],
+            'laminated'),
+        example({ quantity: '５０００', width: '３０' }, '平口袋(打孔无手提无侧面）', 'laminated', true),
+        example({ side: '' }),
+        example({ height: '33.3' }),
+    ];
+}
+
+function coreText(form) {
+    const values = [...kFields.map((field) => form.texts[field]), form.style,
+        ...kFabrics[form.fabric], form.invoice ? '1' : '0'];
+    return values.map((value) => value + '\0').join('');
+}
+
+function cliOptions(form) {
+    const options = kFields.map((field) => `--${kOptionOf[field]}=${form.texts[field]}`);
+    options.push(`--style=${form.style}`, `--fabric=${form.fabric}`);
+    if (form.invoice) options.push('--invoice');
+    return options;
+}
+
+function csvCell(text) {
+    return '"' + text.replaceAll('"', '""') + '"';
+}
+
+function batchCsv(forms) {
+    const header = [...kFields.map((field) => kOptionOf[field]), 'style', 'fabric', 'invoice'];
+    const rows = forms.map((form) => [...kFields.map((field) => form.texts[field]), form.style,
+        form.fabric, form.invoice ? 'yes' : 'no'].map(csvCell).join(','));
+    return [header.join(','), ...rows].join('\r\n') + '\r\n';
+}
+
+function runCli(args, input) {
+    return execFileSync(cli, args, { input, maxBuffer: 1 << 30 }).toString('utf8');
+}
+
+// Figures as exact doubles: JSON reads the shortest round-trip text back to the same double;
+// "Infinity", "-Infinity" and "NaN" are strings.
+function sameFigure(a, b) {
+    return typeof a === typeof b && (typeof a === 'string' ? a === b : Object.is(a, b));
+}
+
+function differencesOf(label, native, wasm) {
+    const found = [];
+    if (Buffer.compare(Buffer.from(native.report), Buffer.from(wasm.report)) !== 0) {
+        found.push(`${label}: report\n  native ${JSON.stringify(native.report)}\n  wasm   ${JSON.stringify(wasm.report)}`);
+    }
+    for (const key of ['title', 'unitPriceText']) {
+        if (native[key] !== wasm[key]) found.push(`${label}: ${key} ${native[key]} / ${wasm[key]}`);
+    }
+    const names = new Set([...Object.keys(native.figures), ...Object.keys(wasm.figures)]);
+    for (const name of names) {
+        if (!sameFigure(native.figures[name], wasm.figures[name])) {
+            found.push(`${label}: figure ${name} ${native.figures[name]} / ${wasm.figures[name]}`);
+        }
+    }
+    assert.equal(Object.keys(native.figures).length, 25, 'every figure of a quote is compared');
+    for (const name of new Set([...Object.keys(native.fields), ...Object.keys(wasm.fields)])) {
+        if (native.fields[name] !== wasm.fields[name]) {
+            found.push(`${label}: field ${name} ${JSON.stringify(native.fields[name])} / ` +
+                JSON.stringify(wasm.fields[name]));
+        }
+    }
+    return found;
+}
+
+function breakQuantityTable(core) {
+    // The entered quantity goes into its place among the standard ones, once; a quantity that is
+    // not a whole number of bags from 1 to 1e9 is not added.
+    const cases = [
+        ['2000', ['1000', '2000', '3000', '5000', '10000', '20000'], 1],
+        ['2500', ['1000', '2000', '2500', '3000', '5000', '10000', '20000'], 2],
+        ['500', ['500', '1000', '2000', '3000', '5000', '10000', '20000'], 0],
+        ['50000', ['1000', '2000', '3000', '5000', '10000', '20000', '50000'], 6],
+        ['２５００', ['1000', '2000', '2500', '3000', '5000', '10000', '20000'], 2],
+        ['1e9', ['1000', '2000', '3000', '5000', '10000', '20000', '1000000000'], 6],
+        ['2500.5', ['1000', '2000', '3000', '5000', '10000', '20000'], -1],
+        ['', ['1000', '2000', '3000', '5000', '10000', '20000'], -1],
+        ['0', ['1000', '2000', '3000', '5000', '10000', '20000'], -1],
+        ['-2000', ['1000', '2000', '3000', '5000', '10000', '20000'], -1],
+        ['1e10', ['1000', '2000', '3000', '5000', '10000', '20000'], -1],
+    ];
+    const failures = [];
+    for (const [quantity, expected, enteredIndex] of cases) {
+        const form = workedExamples()[0];
+        form.texts.quantity = quantity;
+        const answer = JSON.parse(core.pressQuote(coreText(form)));
+        const quantities = answer.breaks.map((row) => row.quantity);
+        if (JSON.stringify(quantities) !== JSON.stringify(expected) ||
+            answer.enteredBreak !== enteredIndex) {
+            failures.push(`price breaks for quantity ${JSON.stringify(quantity)}: ` +
+                `${quantities} (entered at ${answer.enteredBreak})`);
+        }
+    }
+    return failures;
+}
+
+async function main() {
+    const core = await createCore();
+    const differences = [];
+
+    // Generated forms through one batch run of the command line, one JSON line a form.
+    const forms = generatedForms(kFormCount);
+    const lines = runCli(['--batch', '-', '--json'], batchCsv(forms)).trimEnd().split('\n');
+    assert.equal(lines.length, forms.length, 'the command line quotes every generated form');
+    forms.forEach((form, index) => {
+        const wasm = core.quoteJson(coreText(form));
+        if (wasm !== lines[index]) {
+            differences.push(...differencesOf(`form ${index} ${JSON.stringify(form)}`,
+                JSON.parse(lines[index]), JSON.parse(wasm)));
+            if (differences.length === 0) differences.push(`form ${index}: JSON text differs`);
+        }
+    });
+
+    // The worked examples and every 40th generated form, one command line each, with their
+    // price breaks, also through the page's own press of the quote button.
+    const singles = [...workedExamples(), ...forms.filter((form, index) => index % 40 === 0)];
+    singles.forEach((form, index) => {
+        const label = `single ${index} ${JSON.stringify(form)}`;
+        const native = JSON.parse(runCli([...cliOptions(form), '--json']));
+        differences.push(...differencesOf(label, native, JSON.parse(core.quoteJson(coreText(form)))));
+
+        const pressed = JSON.parse(core.pressQuote(coreText(form)));
+        if (pressed.report !== native.report) differences.push(`${label}: the press's report`);
+        const quantities = pressed.breaks.map((row) => row.quantity).join(',');
+        // --breaks sets the quantity itself.
+        const options = cliOptions(form).filter((option) => !option.startsWith('--quantity='));
+        const nativeBreaks = runCli([...options, '--json', `--breaks=${quantities}`]);
+        if (nativeBreaks.trimEnd() !== core.priceBreaksJson(coreText(form), quantities)) {
+            differences.push(`${label}: price breaks JSON`);
+        }
+        JSON.parse(nativeBreaks).forEach((row, at) => {
+            const shown = pressed.breaks[at];
+            if (row.unitPriceText !== shown.unitPriceText || row.orderTotal !== shown.orderTotal) {
+                differences.push(`${label}: price break ${quantities.split(',')[at]} ` +
+                    `${row.unitPriceText}/${row.orderTotal} shown as ` +
+                    `${shown.unitPriceText}/${shown.orderTotal}`);
+            }
+        });
+    });
+
+    differences.push(...breakQuantityTable(core));
+
+    if (differences.length > 0) {
+        console.error(`${differences.length} differences:\n` + differences.slice(0, 40).join('\n'));
+        process.exit(1);
+    }
+    console.log(`WebAssembly core and bagquote-cli agree: ${forms.length} generated forms, ` +
+        `${singles.length} single quotes with their price breaks, no differences`);
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});
