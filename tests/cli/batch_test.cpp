@@ -9,40 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_quote.h"
+#include "batch_runner.h"
 #include "cli_runner.h"
 
 namespace bagquote {
 namespace {
 
-struct BatchRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-BatchRun runBatchOn(const std::string& csv, std::vector<std::string_view> options = {}) {
-    std::vector<std::string_view> arguments{"--batch", "-"};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    CliParse parse = parseCliArguments(arguments);
-    EXPECT_TRUE(parse.error.empty()) << parse.error;
-    std::istringstream in(csv);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = runBatch(in, parse.request, out, err);
-    return {exitCode, out.str(), err.str()};
-}
-
-std::vector<std::string> linesOf(const std::string& text, const std::string& breakText) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(breakText, start)) != std::string::npos;
-         start = end + breakText.size()) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "the last line must end with a line break";
-    return lines;
-}
+using testing_support::BatchRun;
+using testing_support::linesOf;
+using testing_support::runBatchOn;
 
 constexpr const char* kResultColumns =
     "unitPriceText,unitPrice,mainCutLength,sideCutWidth,sideCutLength,sideCutCount,handleRolls,"
