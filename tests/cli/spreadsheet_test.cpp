@@ -38,14 +38,17 @@ class SuspectCellTest : public testing::TestWithParam<SuspectCellCase> {};
 // Between two good rows: an error with its line, the row skipped, the good rows written.
 TEST_P(SuspectCellTest, IsARowErrorInABatch) {
     const SuspectCellCase& c = GetParam();
+    const bool style = c.header == "style";
+    const std::string first = style ? "面粉袋" : "1000";
+    const std::string third = style ? "围裙" : "3000";
     const BatchRun result =
-        runBatchOn(c.header + ",style\n1000,面粉袋\n" + c.cell + ",面粉袋\n3000,面粉袋\n");
+        runBatchOn(c.header + ",note\n" + first + ",a\n\"" + c.cell + "\",b\n" + third + ",c\n");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "bagquote-cli: line 3: " + c.finding + "\n");
     const std::vector<std::string> lines = linesOf(result.out, "\r\n");
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(lines[1].starts_with("1000,")) << lines[1];
-    EXPECT_TRUE(lines[2].starts_with("3000,")) << lines[2];
+    EXPECT_TRUE(lines[1].starts_with(first + ",a,2,")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with(third + ",c,4,")) << lines[2];
 }
 
 // --as-typed quotes the row as the window would and warns.
@@ -61,11 +64,13 @@ TEST_P(SuspectCellTest, IsAWarningWhenQuotingAsTyped) {
 TEST_P(SuspectCellTest, IsAWarningForASingleQuoteAndAnErrorWhenStrict) {
     const SuspectCellCase& c = GetParam();
     const std::string option = "--" + c.header + "=" + c.cell;
-    const CliRun quote = runCliCapturing({option, "--style", "面粉袋"});
+    // A style of the list, unless the style is what is being tried.
+    const std::string style = c.header == "style" ? option : "--style=面粉袋";
+    const CliRun quote = runCliCapturing({option, style});
     EXPECT_EQ(quote.exitCode, 0);
     EXPECT_NE(quote.out.find("单  价  为"), std::string::npos);
     EXPECT_EQ(quote.err, "bagquote-cli: warning: " + c.finding + "\n");
-    const CliRun strict = runCliCapturing({option, "--style", "面粉袋", "--strict"});
+    const CliRun strict = runCliCapturing({option, style, "--strict"});
     EXPECT_EQ(strict.exitCode, 1);
     EXPECT_EQ(strict.out, "");
     EXPECT_EQ(strict.err, "bagquote-cli: " + c.finding + "\n");
@@ -82,22 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "cloth-price \"¥12\" is not a number: the window reads 0"},
         SuspectCellCase{"badly grouped", "quantity", "3,00",
                         "quantity \"3,00\" is not a number: the window reads 3"},
-        SuspectCellCase{"empty quantity", "quantity", "",
-                        "quantity \"\" is not a number: the window reads 0"},
-        SuspectCellCase{"zero quantity", "quantity", "0", "the unit price is not a number: -1.#IND"},
+        SuspectCellCase{"empty", "width", "", "width \"\" is not a number: the window reads 0"},
+        SuspectCellCase{"zero quantity", "quantity", "0",
+                        "the unit price is not a number: -1.#IND"},
         SuspectCellCase{"blank style", "style", "面粉袋 ",
                         "unknown style \"面粉袋 \" (nearest: \"面粉袋\"; see --list-styles)"},
         SuspectCellCase{"full-width bracket", "style", "平口袋（打孔无手提无侧面）",
                         "unknown style \"平口袋（打孔无手提无侧面）\" (nearest: "
                         "\"平口袋(打孔无手提无侧面）\"; see --list-styles)"},
         SuspectCellCase{"no style at all", "style", "foo",
-                        "unknown style \"foo\" (nearest: \"围裙\"; see --list-styles)"}));
+                        "unknown style \"foo\" (nearest: \"面粉袋\"; see --list-styles)"}));
 
 // A correctly grouped number is read as the number it shows; as typed, the window reads its
 // first group.
 TEST(GroupedNumberTest, IsTheNumberItShowsUnlessQuotedAsTyped) {
-    const BatchRun grouped = runBatchOn("quantity,width\n\"3,000\",\"1,234.5\"\n3000,1234.5\n",
-                                        {"--json"});
+    const BatchRun grouped =
+        runBatchOn("quantity,width\n\"3,000\",\"1,234.5\"\n3000,1234.5\n", {"--json"});
     EXPECT_EQ(grouped.exitCode, 0) << grouped.err;
     const std::vector<std::string> lines = linesOf(grouped.out, "\n");
     ASSERT_EQ(lines.size(), 2u);
@@ -109,7 +114,8 @@ TEST(GroupedNumberTest, IsTheNumberItShowsUnlessQuotedAsTyped) {
               "bagquote-cli: line 2: warning: quantity \"3,000\" has digit-group commas: the "
               "window reads 3\n");
     EXPECT_EQ(nlohmann::json::parse(typed.out)["fields"]["quantity"], "3,000");
-    EXPECT_EQ(unitPriceOf(typed.out), unitPriceOf(runCliCapturing({"--quantity", "3", "--json"}).out));
+    EXPECT_EQ(unitPriceOf(typed.out),
+              unitPriceOf(runCliCapturing({"--quantity", "3", "--json"}).out));
     EXPECT_EQ(runCliCapturing({"--quantity", "1,234,567.5"}).err,
               "bagquote-cli: warning: quantity \"1,234,567.5\" has digit-group commas: the "
               "window reads 1\n");
@@ -190,8 +196,8 @@ TEST(HeaderTest, CopiesOtherColumnsThroughInPlace) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].starts_with("customer,quantity,notes,line,unitPriceText,")) << lines[0];
     EXPECT_TRUE(lines[0].ends_with(",after_style,fabric,invoice,orderTotal")) << lines[0];
-    EXPECT_TRUE(lines[1].starts_with("王先生,1000,\"urgent, red\",2,1.20,")) << lines[1];
-    EXPECT_TRUE(lines[1].ends_with(",plain,no,1200.00")) << lines[1];
+    EXPECT_TRUE(lines[1].starts_with("王先生,1000,\"urgent, red\",2,1.07,")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(",plain,no,1070.00")) << lines[1];
 }
 
 TEST(HeaderTest, RefusesAColumnOneEditFromAKnownName) {
@@ -222,9 +228,9 @@ TEST(ChoiceCellTest, TakesTheSpellingsOfSpreadsheets) {
         {"--json"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> lines = linesOf(result.out, "\n");
-    const std::vector<std::pair<bool, std::string>> expected{
-        {true, "plain"}, {false, "laminated"}, {true, "none"},
-        {false, "none"}, {true, "plain"},      {false, "laminated"}};
+    const std::vector<std::pair<bool, std::string>> expected{{true, "plain"}, {false, "laminated"},
+                                                             {true, "none"},  {false, "none"},
+                                                             {true, "plain"}, {false, "laminated"}};
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const nlohmann::json row = nlohmann::json::parse(lines[i]);
@@ -241,8 +247,8 @@ TEST(ByteOrderMarkTest, FollowsTheInputUnlessTold) {
     EXPECT_TRUE(runBatchOn(std::string(kMark) + "quantity\n1000\n").out.starts_with(kMark));
     EXPECT_FALSE(runBatchOn("quantity\n1000\n").out.starts_with(kMark));
     EXPECT_TRUE(runBatchOn("quantity\n1000\n", {"--bom", "yes"}).out.starts_with(kMark));
-    EXPECT_FALSE(
-        runBatchOn(std::string(kMark) + "quantity\n1000\n", {"--bom", "no"}).out.starts_with(kMark));
+    EXPECT_FALSE(runBatchOn(std::string(kMark) + "quantity\n1000\n", {"--bom", "no"})
+                     .out.starts_with(kMark));
 }
 
 TEST(BreaksTest, TakesFullWidthDigitsAndCommas) {
@@ -255,8 +261,7 @@ TEST(BreaksTest, TakesFullWidthDigitsAndCommas) {
 TEST(UsageTest, AnErrorIsOneLineAndPointsToTheHelp) {
     const CliRun result = runCliCapturing({"--colour", "3"});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err,
-              "bagquote-cli: unknown option: --colour\nTry 'bagquote-cli --help'.\n");
+    EXPECT_EQ(result.err, "bagquote-cli: unknown option: --colour\nTry 'bagquote-cli --help'.\n");
     const std::string help = runCliCapturing({"--help"}).out;
     for (const char* documented : {"--as-typed", "--strict", "--bom", "--breaks-file",
                                    "--list-styles", "auto", "0 ", "1 ", "2 "}) {

@@ -61,9 +61,12 @@ printf '1000\r\n\n\xef\xbc\x92000\n' > "$work/breaks.txt"
 [ -e "$work/-" ] && fail "--output - created a file named -"
 grep -q unitPriceText "$work/dash.json" || fail "--output - wrote nothing to standard output"
 
-# /dev/stdout and a FIFO are written to, never replaced.
-"$cli" --output /dev/stdout > "$work/stdout.txt" || fail "--output /dev/stdout failed"
-grep -q "单  价  为" "$work/stdout.txt" || fail "--output /dev/stdout wrote nothing"
+# Standard output by its name in /proc (where /dev/stdout leads) and a FIFO are written to,
+# never replaced. The link is the test's own, so that a program that replaces it harms nothing.
+ln -s /proc/self/fd/1 "$work/stdout-link"
+"$cli" --output "$work/stdout-link" > "$work/stdout.txt" || fail "--output to standard output failed"
+[ -L "$work/stdout-link" ] || fail "--output replaced the link to standard output"
+grep -q "单  价  为" "$work/stdout.txt" || fail "--output to standard output wrote nothing"
 mkfifo "$work/fifo"
 timeout 10 cat "$work/fifo" > "$work/from-fifo.txt" &
 reader=$!
