@@ -20,6 +20,8 @@ namespace {
 constexpr std::size_t kRowsPerChunk = 4096;
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kGuessedUtf8Hint =
+    " (the file's start read as UTF-8: give --encoding gbk if the file is GBK)";
 
 // What every row of one file is read with.
 struct RowReading {
@@ -28,8 +30,19 @@ struct RowReading {
     TextConverter& converter;
     FormChecks checks;
     bool asTyped;
-    std::string invalidTextHint;  // after "is not valid UTF-8"
+    bool guessedUtf8;  // told from the file's start, not asked for
 };
+
+// A GBK text may happen to be valid UTF-8 ("围裙" is), so a GBK file can pass for UTF-8 from
+// its start: a style that is one of the seven when read as GBK says so.
+void hintAtGbk(const std::string& style, std::vector<std::string>& findings) {
+    if (unknownStyleMessage(style).empty()) return;
+    TextConverter gbk(Encoding::gbk);
+    std::string asGbk;
+    if (!gbk.toUtf8(style, asGbk) || !unknownStyleMessage(asGbk).empty()) return;
+    findings.push_back("as GBK the style reads \"" + asGbk +
+                       "\": give --encoding gbk if the file is GBK");
+}
 
 std::string fieldCount(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " field" : " fields");
@@ -57,7 +70,7 @@ void prepareRow(const CsvRecord& record, RowReading& reading, BatchRow& row) {
         if (!reading.converter.toUtf8(record.fields[column], text)) {
             row.errors.push_back("column \"" + header.names[column] + "\" is not valid " +
                                  (reading.converter.encoding() == Encoding::gbk ? "GBK" : "UTF-8") +
-                                 reading.invalidTextHint);
+                                 std::string(reading.guessedUtf8 ? kGuessedUtf8Hint : ""));
             return;
         }
         const std::optional<FormSetting>& setting = header.settings[column];
@@ -70,7 +83,9 @@ void prepareRow(const CsvRecord& record, RowReading& reading, BatchRow& row) {
             return;
         }
     }
-    reading.checks.checkBeforeQuote(row.form, reading.asTyped ? row.warnings : row.errors);
+    std::vector<std::string>& findings = reading.asTyped ? row.warnings : row.errors;
+    reading.checks.checkBeforeQuote(row.form, findings);
+    if (reading.guessedUtf8 && !findings.empty()) hintAtGbk(row.form.styleText(), findings);
 }
 
 // The encoding to read with: the one asked for, or the one the file's start tells.
@@ -119,14 +134,8 @@ int runBatch(std::istream& in, const CliRequest& request, std::ostream& out, std
     }
     const bool guessedUtf8 =
         request.encoding == EncodingChoice::detect && encoding == Encoding::utf8;
-    RowReading reading{header,
-                       request.form,
-                       converter,
-                       FormChecks(!request.asTyped),
-                       request.asTyped,
-                       guessedUtf8 ? " (the file's start read as UTF-8: give --encoding gbk if "
-                                     "the file is GBK)"
-                                   : ""};
+    RowReading reading{header,          request.form, converter, FormChecks(!request.asTyped),
+                       request.asTyped, guessedUtf8};
     // JSON is always UTF-8; CSV goes out in the file's own encoding.
     const auto write = [&](const std::string& utf8) {
         out << (request.json ? utf8 : converter.fromUtf8(utf8));

@@ -2,20 +2,13 @@
 
 #include <charconv>
 
+#include "cli/ascii_text.h"
 #include "engine/conversions.h"
 
 namespace bagquote {
 namespace {
 
 constexpr std::uint64_t kLargestBreak = 1'000'000'000;
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 constexpr std::string_view kWholeNumbers = "use whole numbers from 1 to 1000000000";
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cli/ascii_text.h"
 #include "cli/form_settings.h"
 #include "cli/text_distance.h"
 #include "engine/bag_styles.h"
@@ -13,21 +14,11 @@ namespace {
 enum class NumberShape { number, grouped, other };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool hasNonAscii(std::string_view text) {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) return true;
     }
     return false;
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 std::size_t skipDigits(std::string_view text, std::size_t i) {
@@ -75,7 +66,7 @@ void FormChecks::checkBeforeQuote(QuoteForm& form, std::vector<std::string>& fin
     for (const TextField field : kAllTextFields) {
         const std::string text = form.text(field);
         const std::string folded = hasNonAscii(text) ? foldFullWidth(text) : text;
-        const std::string_view number = trimmed(folded);
+        const std::string_view number = trimBlanks(folded);
         const NumberShape shape = shapeOf(number);
         if (shape == NumberShape::number) continue;
         if (shape == NumberShape::grouped && readGroupedNumbers_) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "cli/ascii_text.h"
 #include "cli/text_distance.h"
 
 namespace bagquote {
@@ -46,28 +47,6 @@ constexpr std::array<InvoiceSpelling, 10> kInvoiceSpellings{{
     {"是", true},
     {"否", false},
 }};
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string lowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = lowerAscii(c);
-    return lower;
-}
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
 
 std::string_view fabricCaptionOf(const FabricChoice& fabric) {
     return fabric.caption.empty() ? kNoFabricCaption : fabric.caption;

@@ -17,7 +17,8 @@ constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
 // Runs the request into the file --output names. Bad rows of a batch are skipped and every
-// good row written, so the file is kept on exit code 1 as on 0.
+// good row written, so a batch's file is kept on exit code 1 as on 0; a quote that --strict
+// refuses leaves the old file as it was.
 int runIntoFile(CliRequest& request, const std::string& path, std::ostream& err) {
     std::string error;
     const std::unique_ptr<OutputFile> file = OutputFile::open(path, error);
@@ -26,7 +27,9 @@ int runIntoFile(CliRequest& request, const std::string& path, std::ostream& err)
         return kFailure;
     }
     const int exitCode = runRequest(request, file->stream(), err);
-    if (exitCode != 0 && exitCode != kFailure) {
+    // Only a batch writes something on failure: its good rows.
+    const bool keep = exitCode == 0 || (exitCode == kFailure && request.batchPath);
+    if (!keep) {
         file->discard();
         return exitCode;
     }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "cli/ascii_text.h"
 #include "engine/utf8.h"
 
 namespace bagquote {
@@ -34,8 +35,7 @@ bool isValidUtf8(std::string_view text) {
 }
 
 std::optional<EncodingChoice> encodingChoiceNamed(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const std::string lower = lowerAscii(name);
     if (lower == "auto") return EncodingChoice::detect;
     if (lower == "utf8" || lower == "utf-8") return EncodingChoice::utf8;
     if (lower == "gbk" || lower == "cp936" || lower == "gb2312") return EncodingChoice::gbk;

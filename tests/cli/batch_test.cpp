@@ -257,6 +257,9 @@ TEST_F(OutputFileTest, LeavesTheOldFileWhenTheRunFails) {
     EXPECT_EQ(run({"--batch", path("missing.csv"), "--output", output}), 2);
     EXPECT_EQ(contents(output), "old");
     EXPECT_EQ(run({"--output", path("no/such/directory/quotes.csv")}), 1);
+    EXPECT_EQ(run({"--quantity", "2000个", "--strict", "--output", output}), 1);
+    EXPECT_EQ(contents(output), "old");
+    EXPECT_EQ(filesInDirectory(), 2u);
 }
 
 TEST_F(OutputFileTest, TakesSingleQuotesAndBreaksToo) {

@@ -150,6 +150,9 @@ TEST(EncodingTest, AGbkStyleThatReadsAsUtf8IsNotPricedSilently) {
     const BatchRun result = runBatchOn(std::string("style\n") + kApronGbk + "\n");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("unknown style"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("as GBK the style reads \"围裙\": give --encoding gbk"),
+              std::string::npos)
+        << result.err;
 }
 
 TEST(EncodingTest, ALaterByteThatContradictsTheGuessIsARowErrorWithAHint) {
