@@ -78,9 +78,6 @@ int printPriceBreaks(CliRequest& request, std::ostream& out, std::ostream& err) 
     for (const PriceBreak& priceBreak : breaks) {
         FormChecks::checkPrice(priceBreak.quote.figures, findings);
     }
-    // The quantity of the form is not quoted: the breaks replace it.
-    std::erase_if(findings,
-                  [](const std::string& finding) { return finding.starts_with("quantity "); });
     if (reportFindings(findings, request.strict, err)) return kFailure;
     out << (request.json ? priceBreaksJson(breaks) + "\n" : priceBreakTable(breaks));
     return 0;

@@ -261,6 +261,16 @@ TEST(BreaksTest, TakesFullWidthDigitsAndCommas) {
     EXPECT_EQ(wide.out, narrow.out);
 }
 
+TEST(BreaksTest, WarnAboutTheFormOrRefuseItWhenStrict) {
+    const CliRun warned = runCliCapturing({"--width", "30cm", "--breaks", "1000"});
+    EXPECT_EQ(warned.exitCode, 0);
+    EXPECT_EQ(warned.err,
+              "bagquote-cli: warning: width \"30cm\" is not a number: the window reads 30\n");
+    const CliRun strict = runCliCapturing({"--width", "30cm", "--breaks", "1000", "--strict"});
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_EQ(strict.out, "");
+}
+
 TEST(UsageTest, AnErrorIsOneLineAndPointsToTheHelp) {
     const CliRun result = runCliCapturing({"--colour", "3"});
     EXPECT_EQ(result.exitCode, 2);
