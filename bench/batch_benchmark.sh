@@ -39,11 +39,11 @@ for mode in csv json; do
     : > "$work/times"
     : > "$work/memory"
     for round in $(seq "$rounds"); do
-        /usr/bin/time -o "$work/time" -f "%e %M" \
+        /usr/bin/time -o "$work/time" -f "%e %U %S %M" \
             "$cli" --batch "$work/orders.csv" "${flags[@]}" > "$work/out"
-        read -r seconds kilobytes < "$work/time"
-        echo "$mode round $round: $seconds s wall, $((kilobytes / 1024)) MB peak resident," \
-            "$(wc -l < "$work/out") lines out"
+        read -r seconds user system kilobytes < "$work/time"
+        echo "$mode round $round: $seconds s wall, $(echo "$user + $system" | bc) s CPU," \
+            "$((kilobytes / 1024)) MB peak resident, $(wc -l < "$work/out") lines out"
         echo "$seconds" >> "$work/times"
         echo "$((kilobytes / 1024))" >> "$work/memory"
     done
