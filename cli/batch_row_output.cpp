@@ -1,19 +1,67 @@
 #include "cli/batch_row_output.h"
 
+#include <cmath>
+
+#include "cli/cell_checks.h"
+#include "engine/conversions.h"
 #include "engine/quote_run.h"
+#include "report/price_breaks.h"
 #include "report/quote_csv.h"
 #include "report/quote_json.h"
 
 namespace bagquote {
 namespace {
 
-void appendCsvRow(std::string& out, const BatchRow& row, const QuoteFigures& figures) {
+// Order totals are computed for whole quantities in the range --breaks takes.
+constexpr double kLargestTotalledQuantity = 1e9;
+
+constexpr std::string_view kYes = "yes";
+constexpr std::string_view kNo = "no";
+
+// The order total as --breaks computes it, for a quantity that is a whole number of pieces;
+// empty for any other.
+std::string orderTotalOf(const QuoteFigures& figures, const FormTexts& form) {
+    const double quantity = textToReal(form.text(TextField::quantity));
+    if (!(quantity >= 1 && quantity <= kLargestTotalledQuantity) ||
+        std::floor(quantity) != quantity) {
+        return {};
+    }
+    return orderTotalText(figures.unitPriceText, static_cast<std::uint64_t>(quantity));
+}
+
+void appendCsvRow(std::string& out, const BatchRow& row, const QuoteFigures& figures,
+                  const FormTexts& form) {
     for (const std::string& input : row.inputs) {
         appendCsvField(out, input);
         out += ',';
     }
-    appendQuoteCsvColumns(out, figures, FormTexts::of(row.form));
+    out += std::to_string(row.line);
+    out += ',';
+    appendQuoteCsvColumns(out, figures, form);
+    out += ',';
+    out += form.fabric->name;
+    out += ',';
+    out += form.invoice ? kYes : kNo;
+    out += ',';
+    out += orderTotalOf(figures, form);
     out += "\r\n";
+}
+
+void appendJsonRow(std::string& out, const BatchRow& row, const QuoteResult& result,
+                   const std::vector<std::string>& columnNames) {
+    JsonObjectWriter object(out);
+    object.add("line", static_cast<double>(row.line));
+    addQuoteMembers(object, result);
+    object.add("fabric", result.form.fabric->name);
+    object.addBoolean("invoice", result.form.invoice);
+    object.add("orderTotal", orderTotalOf(result.figures, result.form));
+    JsonObjectWriter input = object.addObject("input");
+    for (std::size_t column = 0; column < row.inputs.size(); ++column) {
+        input.add(columnNames[column], row.inputs[column]);
+    }
+    input.close();
+    object.close();
+    out += '\n';
 }
 
 }  // namespace
@@ -24,22 +72,27 @@ std::string csvHeaderLine(const std::vector<std::string>& inputColumns) {
         appendCsvField(line, column);
         line += ',';
     }
+    line += "line,";
     appendQuoteCsvHeader(line);
-    line += "\r\n";
+    line += ",fabric,invoice,orderTotal\r\n";
     return line;
 }
 
 std::string formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size_t last,
-                       bool json) {
+                       const RowFormat& format) {
     std::string out;
-    out.reserve((last - first) * (json ? 1500 : 160));
+    out.reserve((last - first) * (format.json ? 1700 : 200));
     for (std::size_t i = first; i < last; ++i) {
         BatchRow& row = rows[i];
-        if (json) {
-            out += quoteJson(runQuote(row.form));
-            out += '\n';
+        if (!row.errors.empty()) continue;
+        QuoteFigures figures = computeQuote(row.form);
+        FormChecks::checkPrice(figures, format.asTyped ? row.warnings : row.errors);
+        if (!row.errors.empty()) continue;
+        if (format.json) {
+            appendJsonRow(out, row, quoteResultOf(row.form, std::move(figures)),
+                          *format.columnNames);
         } else {
-            appendCsvRow(out, row, computeQuote(row.form));
+            appendCsvRow(out, row, figures, FormTexts::of(row.form));
         }
     }
     return out;

@@ -9,16 +9,35 @@
 
 namespace bagquote {
 
-// A row of a batch file ready to quote: its form, and its input texts as UTF-8.
+// A row of a batch file: its form, its input texts as UTF-8, and what was found wrong with it.
+// A row with errors is not quoted; warnings go with a row that is.
 struct BatchRow {
+    std::size_t line = 0;
     MemoryForm form;
     std::vector<std::string> inputs;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+
+    void clear() {
+        errors.clear();
+        warnings.clear();
+    }
 };
 
-// The output's header: the input columns, then the results of each quote.
+// How rows are written: CSV lines (CR LF) or JSON lines (LF), and whether a unit price that is
+// not a number is an error of its row or, quoting as typed, a warning.
+struct RowFormat {
+    bool json = false;
+    bool asTyped = false;
+    const std::vector<std::string>* columnNames = nullptr;  // the input columns, for JSON
+};
+
+// The CSV output's header: the input columns, then the line and the results of each quote.
 std::string csvHeaderLine(const std::vector<std::string>& inputColumns);
 
-// Quotes rows [first, last) and writes each as a CSV line (CR LF) or a JSON line (LF).
-std::string formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size_t last, bool json);
+// Quotes the rows [first, last) that have no errors and writes them; a price that is not a
+// number adds to the row's errors (which leaves it out) or warnings.
+std::string formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size_t last,
+                       const RowFormat& format);
 
 }  // namespace bagquote

@@ -1,60 +1,41 @@
 #include "cli/cli_options.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
+#include "cli/break_list.h"
 #include "cli/form_settings.h"
 
 namespace bagquote {
 namespace {
 
-constexpr std::uint64_t kLargestBreak = 1'000'000'000;
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
-std::optional<std::string> parseBreaks(std::string_view list, std::vector<std::uint64_t>& breaks) {
-    breaks.clear();
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        const std::string_view item = trimBlanks(list.substr(start, comma - start));
-        std::uint64_t quantity = 0;
-        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), quantity);
-        if (item.empty() || error != std::errc{} || end != item.data() + item.size() ||
-            quantity == 0 || quantity > kLargestBreak) {
-            return "invalid quantity in --breaks: \"" + std::string(item) +
-                   "\" (use whole numbers from 1 to 1000000000, separated by commas)";
-        }
-        breaks.push_back(quantity);
-        if (comma == list.size()) return std::nullopt;
-        start = comma + 1;
-    }
-}
-
 // Options of the command line itself, beside those that set the form.
 std::optional<std::string> applyRunOption(std::string_view name, std::string_view value,
                                           CliRequest& request) {
-    if (name == "breaks") return parseBreaks(value, request.breaks);
-    if (name == "batch") {
+    if (name == "breaks") return parseBreakList(value, request.breaks);
+    if (name == "breaks-file") {
+        request.breaksPath = std::string(value);
+    } else if (name == "batch") {
         request.batchPath = std::string(value);
     } else if (name == "output") {
         request.outputPath = std::string(value);
-    } else if (value == "utf8" || value == "utf-8") {
-        request.encoding = Encoding::utf8;
-    } else if (value == "gbk" || value == "cp936") {
-        request.encoding = Encoding::gbk;
+    } else if (name == "bom") {
+        if (value != "yes" && value != "no") {
+            return "invalid value for --bom: \"" + std::string(value) + "\" (use yes or no)";
+        }
+        request.byteOrderMark = value == "yes";
+    } else if (const auto choice = encodingChoiceNamed(value)) {
+        request.encoding = *choice;
     } else {
-        return "invalid value for --encoding: \"" + std::string(value) + "\" (use utf8 or gbk)";
+        return "invalid value for --encoding: \"" + std::string(value) +
+               "\" (use auto, utf8 or gbk)";
     }
     return std::nullopt;
 }
 
 bool isRunOption(std::string_view name) {
-    return name == "breaks" || name == "batch" || name == "output" || name == "encoding";
+    return name == "breaks" || name == "breaks-file" || name == "batch" || name == "output" ||
+           name == "encoding" || name == "bom";
 }
 
 // Options without a value; returns false for a name that is none of them.
@@ -67,21 +48,34 @@ bool applyFlag(std::string_view name, CliRequest& request) {
         request.help = true;
     } else if (name == "version") {
         request.version = true;
+    } else if (name == "list-styles") {
+        request.listStyles = true;
+    } else if (name == "as-typed") {
+        request.asTyped = true;
+    } else if (name == "strict") {
+        request.strict = true;
     } else {
         return false;
     }
     return true;
 }
 
-std::optional<std::string> checkCombination(const CliRequest& request, bool quantityGiven,
-                                            bool encodingGiven) {
-    if (!request.breaks.empty() && request.batchPath) {
-        return "--breaks and --batch cannot be combined";
-    }
-    if (!request.breaks.empty() && quantityGiven) {
-        return "--breaks sets the quantity; leave out --quantity";
-    }
-    if (encodingGiven && !request.batchPath) return "--encoding applies to --batch only";
+// Which options were given, for the combinations that make no sense.
+struct GivenOptions {
+    bool quantity = false;
+    bool encoding = false;
+    bool bom = false;
+    bool breaks = false;
+};
+
+std::optional<std::string> checkCombination(const CliRequest& request, const GivenOptions& given) {
+    const bool breaks = given.breaks || request.breaksPath;
+    if (given.breaks && request.breaksPath) return "--breaks and --breaks-file cannot be combined";
+    if (breaks && request.batchPath) return "--breaks and --batch cannot be combined";
+    if (breaks && given.quantity) return "--breaks sets the quantity; leave out --quantity";
+    if (given.encoding && !request.batchPath) return "--encoding applies to --batch only";
+    if (given.bom && !request.batchPath) return "--bom applies to --batch only";
+    if (request.asTyped && request.strict) return "--as-typed and --strict cannot be combined";
     return std::nullopt;
 }
 
@@ -90,8 +84,7 @@ std::optional<std::string> checkCombination(const CliRequest& request, bool quan
 CliParse parseCliArguments(std::span<const std::string_view> arguments) {
     CliParse parse;
     CliRequest& request = parse.request;
-    bool quantityGiven = false;
-    bool encodingGiven = false;
+    GivenOptions given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "-h") {
@@ -133,8 +126,10 @@ CliParse parseCliArguments(std::span<const std::string_view> arguments) {
             parse.error = "option --" + std::string(name) + " needs a value";
             return parse;
         }
-        quantityGiven = quantityGiven || name == "quantity";
-        encodingGiven = encodingGiven || name == "encoding";
+        given.quantity = given.quantity || name == "quantity";
+        given.encoding = given.encoding || name == "encoding";
+        given.bom = given.bom || name == "bom";
+        given.breaks = given.breaks || name == "breaks";
         const std::optional<std::string> error =
             setting ? applyFormSetting(*setting, value, request.form)
                     : applyRunOption(name, value, request);
@@ -143,7 +138,7 @@ CliParse parseCliArguments(std::span<const std::string_view> arguments) {
             return parse;
         }
     }
-    if (auto error = checkCombination(request, quantityGiven, encodingGiven)) parse.error = *error;
+    if (auto error = checkCombination(request, given)) parse.error = *error;
     return parse;
 }
 

@@ -18,9 +18,14 @@ struct CliRequest {
     bool json = false;
     bool help = false;
     bool version = false;
-    std::vector<std::uint64_t> breaks;     // --breaks: whole quantities, in the order given
-    std::optional<std::string> batchPath;  // --batch: a file, or "-" for standard input
-    Encoding encoding = Encoding::utf8;
+    bool listStyles = false;
+    bool asTyped = false;               // --as-typed: a batch quotes suspect rows, with warnings
+    bool strict = false;                // --strict: a single quote with a finding is refused
+    std::vector<std::uint64_t> breaks;  // --breaks: whole quantities, in the order given
+    std::optional<std::string> breaksPath;  // --breaks-file: a file, or "-"
+    std::optional<std::string> batchPath;   // --batch: a file, or "-" for standard input
+    EncodingChoice encoding = EncodingChoice::detect;
+    std::optional<bool> byteOrderMark;  // --bom; unset: as the batch file has it
     std::optional<std::string> outputPath;
 };
 

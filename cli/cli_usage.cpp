@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/form_settings.h"
+#include "engine/bag_styles.h"
 #include "engine/form_defaults.h"
 
 namespace bagquote {
@@ -29,40 +30,67 @@ constexpr std::array<FieldOptionHelp, 8> kFieldOptions{{
 
 constexpr std::string_view kHead =
     "Usage: bagquote-cli [options]\n"
-    "       bagquote-cli [options] --breaks Q1,Q2,...\n"
-    "       bagquote-cli [options] --batch FILE [--encoding utf8|gbk]\n"
+    "       bagquote-cli [options] --breaks Q1,Q2,... | --breaks-file FILE\n"
+    "       bagquote-cli [options] --batch FILE [--encoding auto|utf8|gbk] [--as-typed]\n"
     "Quotes orders of non-woven fabric bags and prints the quote report.\n"
     "Every field option takes its text verbatim, as if typed into the window's field.\n"
     "\n";
 
-constexpr std::string_view kTail =
+constexpr std::string_view kRunOptions =
     "  --invoice         add the 7 % invoice surcharge\n"
     "  --json            print JSON: one object; an array with --breaks; a line a row with "
     "--batch\n"
+    "  --strict          refuse a single quote or breaks with a finding (exit 1, nothing "
+    "printed)\n"
     "  --breaks LIST     one quote per quantity of the comma-separated LIST, as a table with the\n"
     "                    order total (the unit price as shown, times the quantity)\n"
-    "  --batch FILE      one quote per row of a CSV file (\"-\" for standard input) whose header\n"
-    "                    names the columns like the options above (quantity, cloth-price, ...,\n"
-    "                    fabric, invoice as yes/no); missing columns take the options' values\n"
-    "  --encoding E      the batch file's encoding and the output's: utf8 (default, with or\n"
-    "                    without a byte-order mark) or gbk; JSON is always UTF-8\n"
-    "  --output FILE     write to FILE, replacing it only once everything is written\n"
+    "  --breaks-file F   the same, one quantity a line of F (\"-\" for standard input)\n"
+    "  --batch FILE      one quote per row of a CSV file (\"-\" for standard input); see below\n"
+    "  --as-typed        quote every batch row as the window would; findings become warnings\n"
+    "  --encoding E      the batch file's encoding and the CSV output's: auto (default: UTF-8\n"
+    "                    when the file's start is valid UTF-8, else GBK, said on stderr), utf8\n"
+    "                    (utf-8) or gbk (cp936, gb2312), in any case; JSON is always UTF-8\n"
+    "  --bom yes|no      start UTF-8 CSV output with a byte-order mark, as Excel wants\n"
+    "                    (default: when the batch file has one)\n"
+    "  --output FILE     write to FILE (\"-\": standard output), replacing a regular file only\n"
+    "                    once everything is written, keeping its mode; a link is followed, a\n"
+    "                    device or FIFO written to directly\n"
+    "  --list-styles     print the seven style names, one a line\n"
     "  -h, --help        print this help\n"
     "  --version         print the version\n"
+    "\n";
+
+constexpr std::string_view kFindings =
+    "Findings: a number field that is not wholly a number (\"2000个\", \"1.2.3\", \"¥12\", empty;\n"
+    "the window reads its start), a style not among the seven (the nearest is named), a unit\n"
+    "price that is not a number. A single quote is the window's: findings are warnings on\n"
+    "stderr. In a batch a row with a finding is an error and left out, unless --as-typed; a\n"
+    "number grouped by commas in thousands (\"3,000\", \"1,234.5\") is read as the number it\n"
+    "shows, which the window would not (it reads 3): a single quote warns about it.\n"
     "\n"
-    "Exit codes: 0 done; 1 some batch rows were bad and skipped (each named on stderr); 2 "
-    "usage.\n"
+    "Batch files: CSV with a header row that names the columns (ASCII letters in any case,\n"
+    "blanks around ignored) like the options or by the window's captions:\n"
+    "  ";
+
+constexpr std::string_view kBatchTail =
+    "Other columns are copied to the output as they are; a name one letter off a known one\n"
+    "is refused. Missing columns take the options' values. Output: the input columns, line,\n"
+    "unitPriceText, unitPrice, the cutting plan, after_quantity ... after_style, fabric,\n"
+    "invoice, orderTotal. Non-finite values: unitPriceText, the plan and orderTotal as the\n"
+    "window shows them (1.#INF, -1.#INF, -1.#IND); unitPrice and JSON figures as Infinity,\n"
+    "-Infinity, NaN. orderTotal is empty unless the quantity is a whole number of pieces.\n"
+    "\n"
+    "Exit codes:\n"
+    "  0  done (warnings may have been printed)\n"
+    "  1  batch rows with errors were left out (each named on stderr with its line); --strict\n"
+    "     refused a quote; or the output could not be written (the reason on stderr)\n"
+    "  2  usage: unknown option or value, an unreadable batch or breaks file, a directory, a\n"
+    "     batch header without a usable row or with a repeated or misspelt column\n"
     "\n"
     "Examples:\n"
     "  bagquote-cli --quantity 5000 --width 40 --fabric laminated --invoice\n"
     "  bagquote-cli --colors-fb 2 --breaks 1000,5000,10000\n"
-    "  bagquote-cli --batch orders.csv --encoding gbk --output quotes.csv\n";
-
-// Pads the text with blanks to a column width.
-std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
+    "  bagquote-cli --batch orders.csv --output quotes.csv --bom yes\n";
 
 }  // namespace
 
@@ -77,15 +105,29 @@ std::string cliUsage() {
         usage += initialFieldText(help.field);
         usage += "\")\n";
     }
-    usage += "  --style T         bag style, one of the seven names (default \"";
+    usage += "  --style T         bag style, one of the seven below (default \"";
     usage += kInitialStyle;
     usage += "\")\n";
     usage += "  --fabric F        ";
-    usage += padded(fabricNames(), 33);
+    usage += fabricNames();
     usage += " (default ";
     usage += kInitialFabric.name;
     usage += ")\n";
-    usage += kTail;
+    usage += kRunOptions;
+    usage += "Styles:";
+    for (const std::string_view style : kBagStylesInListOrder) {
+        usage += "\n  ";
+        usage += style;
+    }
+    usage += "\n\n";
+    usage += kFindings;
+    usage += formSettingNames();
+    usage += "\n  ";
+    usage += formSettingCaptions();
+    usage += "\nInvoice cells: ";
+    usage += invoiceNames();
+    usage += ". Fabric cells: as --fabric.\n";
+    usage += kBatchTail;
     return usage;
 }
 

@@ -28,12 +28,18 @@ int CsvReader::takeByte() {
     return byte;
 }
 
-void CsvReader::skipUtf8ByteOrderMark() {
+bool CsvReader::skipUtf8ByteOrderMark() {
     constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    bool complete = false;
+    if (!peekAhead(complete).starts_with(kMark)) return false;
+    position_ += kMark.size();
+    return true;
+}
+
+std::string_view CsvReader::peekAhead(bool& complete) {
     peekByte();  // fills the buffer, all of it unless the input is shorter
-    if (std::string_view(buffer_.data() + position_, filled_ - position_).starts_with(kMark)) {
-        position_ += kMark.size();
-    }
+    complete = filled_ < buffer_.size();
+    return {buffer_.data() + position_, filled_ - position_};
 }
 
 bool CsvReader::next(CsvRecord& record) {

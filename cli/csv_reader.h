@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bagquote {
@@ -22,8 +23,11 @@ class CsvReader {
 public:
     explicit CsvReader(std::istream& input);
 
-    // Skips a UTF-8 byte-order mark at the very start of the input, if there is one.
-    void skipUtf8ByteOrderMark();
+    // Skips a UTF-8 byte-order mark at the very start of the input; false when there is none.
+    bool skipUtf8ByteOrderMark();
+    // The bytes read ahead and not yet taken, at most the buffer's size, for telling the
+    // encoding from the start of the input; `complete`: they are all that is left.
+    std::string_view peekAhead(bool& complete);
     // The next record, or false at the end of the input.
     bool next(CsvRecord& record);
 

@@ -1,12 +1,22 @@
 // bagquote-cli: quotes without a window: one order, price breaks, or every row of a CSV file.
 
+#include <unistd.h>
+
+#include <csignal>
 #include <iostream>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
+#include "cli/descriptor_output.h"
 #include "cli/run_cli.h"
 
 int main(int argc, char* argv[]) {
+    // Past a file-size limit a write then fails with EFBIG, which is reported, instead of the
+    // signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+    bagquote::DescriptorBuffer standardOutput(STDOUT_FILENO, true);
+    std::ostream out(&standardOutput);
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return bagquote::runCli(arguments, std::cout, std::cerr);
+    return bagquote::runCli(arguments, out, std::cerr);
 }

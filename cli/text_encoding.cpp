@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "cli/ascii_text.h"
 #include "engine/utf8.h"
 
 namespace bagquote {
@@ -31,6 +32,29 @@ bool isValidUtf8(std::string_view text) {
         i += decoded.length;
     }
     return true;
+}
+
+std::optional<EncodingChoice> encodingChoiceNamed(std::string_view name) {
+    const std::string lower = lowerAscii(name);
+    if (lower == "auto") return EncodingChoice::detect;
+    if (lower == "utf8" || lower == "utf-8") return EncodingChoice::utf8;
+    if (lower == "gbk" || lower == "cp936" || lower == "gb2312") return EncodingChoice::gbk;
+    return std::nullopt;
+}
+
+Encoding detectEncoding(std::string_view start, bool complete) {
+    // A UTF-8 character has up to four bytes, a GBK one two: an incomplete start may end
+    // inside one.
+    constexpr std::size_t kLongestUtf8 = 4;
+    for (std::size_t cut = 0; cut < (complete ? 1 : kLongestUtf8) && cut <= start.size(); ++cut) {
+        if (isValidUtf8(start.substr(0, start.size() - cut))) return Encoding::utf8;
+    }
+    TextConverter gbk(Encoding::gbk);
+    std::string ignored;
+    for (std::size_t cut = 0; cut < (complete ? 1 : 2) && cut <= start.size(); ++cut) {
+        if (gbk.toUtf8(start.substr(0, start.size() - cut), ignored)) return Encoding::gbk;
+    }
+    return Encoding::utf8;
 }
 
 TextConverter::TextConverter(Encoding encoding) : encoding_(encoding) {

@@ -1,4 +1,5 @@
-// Any argument list: the command line never crashes, exits with 0 or 2, and its JSON parses.
+// Any argument list: the command line never crashes, exits with 0, 1 (--strict refused a quote)
+// or 2, prints nothing on a refusal, and its JSON parses.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,15 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = std::min(rest.find('\0'), rest.size());
         const std::string_view argument = rest.substr(0, end);
         // Files are not the fuzzer's to read or write.
-        if (argument.starts_with("--batch") || argument.starts_with("--output")) return 0;
+        if (argument.starts_with("--batch") || argument.starts_with("--output") ||
+            argument.starts_with("--breaks-file")) {
+            return 0;
+        }
         arguments.push_back(argument);
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     std::ostringstream out;
     std::ostringstream err;
     const int exitCode = bagquote::runCli(arguments, out, err);
-    FUZZ_CHECK(exitCode == 0 || exitCode == 2);
-    if (exitCode == 2) FUZZ_CHECK(out.str().empty() && !err.str().empty());
+    FUZZ_CHECK(exitCode == 0 || exitCode == 1 || exitCode == 2);
+    if (exitCode != 0) FUZZ_CHECK(out.str().empty() && !err.str().empty());
     // JSON output is an object or an array; the report, the table and the help never start so.
     if (out.str().starts_with('{') || out.str().starts_with('[')) {
         FUZZ_CHECK(nlohmann::json::accept(out.str()));

@@ -85,6 +85,11 @@ void JsonObjectWriter::add(std::string_view name, double number) {
     appendJsonNumber(out_, number);
 }
 
+void JsonObjectWriter::addBoolean(std::string_view name, bool value) {
+    beginMember(name);
+    out_ += value ? "true" : "false";
+}
+
 JsonObjectWriter JsonObjectWriter::addObject(std::string_view name) {
     beginMember(name);
     return JsonObjectWriter(out_);

@@ -27,6 +27,8 @@ public:
 
     void add(std::string_view name, std::string_view text);
     void add(std::string_view name, double number);
+    // Not an overload of add: a string literal would choose it over std::string_view.
+    void addBoolean(std::string_view name, bool value);
     // A member whose value is an object: fill it through the writer returned, then close that.
     JsonObjectWriter addObject(std::string_view name);
     // A member whose value is an array of objects, filled and closed in the same way.

@@ -9,40 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_quote.h"
+#include "batch_runner.h"
 #include "cli_runner.h"
 
 namespace bagquote {
 namespace {
 
-struct BatchRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-BatchRun runBatchOn(const std::string& csv, std::vector<std::string_view> options = {}) {
-    std::vector<std::string_view> arguments{"--batch", "-"};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    CliParse parse = parseCliArguments(arguments);
-    EXPECT_TRUE(parse.error.empty()) << parse.error;
-    std::istringstream in(csv);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = runBatch(in, parse.request, out, err);
-    return {exitCode, out.str(), err.str()};
-}
-
-std::vector<std::string> linesOf(const std::string& text, const std::string& breakText) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(breakText, start)) != std::string::npos;
-         start = end + breakText.size()) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "the last line must end with a line break";
-    return lines;
-}
+using testing_support::BatchRun;
+using testing_support::linesOf;
+using testing_support::runBatchOn;
 
 constexpr const char* kResultColumns =
     "unitPriceText,unitPrice,mainCutLength,sideCutWidth,sideCutLength,sideCutCount,handleRolls,"
@@ -50,16 +25,22 @@ constexpr const char* kResultColumns =
     "after_printColorsFB,after_printColorsSide,after_style";
 
 TEST(BatchTest, WritesTheInputColumnsAndTheResultsOfEachRow) {
-    const BatchRun result = runBatchOn("quantity,style\r\n2000,普通带手提带侧面\r\n0,\"a,b\"\r\n");
+    const BatchRun result =
+        runBatchOn("quantity,style\r\n2000,普通带手提带侧面\r\n0,\"a,b\"\r\n", {"--as-typed"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err,
+              "bagquote-cli: line 3: warning: unknown style \"a,b\" (nearest: \"面粉袋\"; see "
+              "--list-styles)\nbagquote-cli: line 3: warning: the unit price is not a number: "
+              "-1.#IND\n");
     const std::vector<std::string> lines = linesOf(result.out, "\r\n");
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], std::string("quantity,style,") + kResultColumns);
+    EXPECT_EQ(lines[0],
+              std::string("quantity,style,line,") + kResultColumns + ",fabric,invoice,orderTotal");
     EXPECT_EQ(lines[1],
-              "2000,普通带手提带侧面,0.96,0.960528,94,8,43,4000,4,9.4,2000,30,40,8,80,12,1,0,"
-              "普通带手提带侧面");
-    EXPECT_EQ(lines[2], "0,\"a,b\",-1.#IND,NaN,94,8,43,0,0,0,0,30,40,8,80,12,1,0,\"a,b\"");
+              "2000,普通带手提带侧面,2,0.96,0.960528,94,8,43,4000,4,9.4,2000,30,40,8,80,12,1,0,"
+              "普通带手提带侧面,plain,no,1920.00");
+    EXPECT_EQ(lines[2],
+              "0,\"a,b\",3,-1.#IND,NaN,94,8,43,0,0,0,0,30,40,8,80,12,1,0,\"a,b\",plain,no,");
 }
 
 TEST(BatchTest, RowsMatchTheSingleQuoteWithTheSameOptions) {
@@ -67,7 +48,7 @@ TEST(BatchTest, RowsMatchTheSingleQuoteWithTheSameOptions) {
         "quantity,width,height,side,gsm,cloth-price,colors-fb,colors-side,style,fabric,invoice\n"
         "800,45,35,10,90,13.5,2,1,面粉袋,laminated,yes\n"
         "１２０００,50,-3,,70,,0,2,围裙,none,no\n";
-    const BatchRun batch = runBatchOn(csv, {"--json"});
+    const BatchRun batch = runBatchOn(csv, {"--json", "--as-typed"});
     ASSERT_EQ(batch.exitCode, 0) << batch.err;
     const std::vector<std::string> lines = linesOf(batch.out, "\n");
     ASSERT_EQ(lines.size(), 2u);
@@ -83,7 +64,11 @@ TEST(BatchTest, RowsMatchTheSingleQuoteWithTheSameOptions) {
     for (std::size_t i = 0; i < singles.size(); ++i) {
         const testing_support::CliRun single = testing_support::runCliCapturing(singles[i]);
         ASSERT_EQ(single.exitCode, 0);
-        EXPECT_EQ(lines[i] + "\n", single.out);
+        nlohmann::json row = nlohmann::json::parse(lines[i]);
+        for (const char* batchOnly : {"line", "fabric", "invoice", "orderTotal", "input"}) {
+            row.erase(batchOnly);
+        }
+        EXPECT_EQ(row, nlohmann::json::parse(single.out));
     }
 }
 
@@ -108,7 +93,7 @@ TEST(BatchTest, EmptyChoicesKeepTheirDefaults) {
 TEST(BatchTest, ReadsUtf8WithAByteOrderMark) {
     const BatchRun result = runBatchOn("\xef\xbb\xbfstyle\n围裙\n");
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_TRUE(result.out.starts_with("style,unitPriceText")) << result.out;
+    EXPECT_TRUE(result.out.starts_with("\xef\xbb\xbfstyle,line,unitPriceText")) << result.out;
 }
 
 // "面粉袋" and "围裙" in GBK.
@@ -122,9 +107,9 @@ TEST(BatchTest, ReadsAndWritesGbk) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> lines = linesOf(result.out, "\r\n");
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(lines[1].starts_with(std::string(kFlourGbk) + ",3000,0.65,")) << lines[1];
-    EXPECT_TRUE(lines[1].ends_with(std::string(",") + kFlourGbk));
-    EXPECT_TRUE(lines[2].starts_with(std::string(kApronGbk) + ",3000,"));
+    EXPECT_TRUE(lines[1].starts_with(std::string(kFlourGbk) + ",3000,2,0.65,")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(std::string(",") + kFlourGbk + ",plain,no,1950.00"));
+    EXPECT_TRUE(lines[2].starts_with(std::string(kApronGbk) + ",3000,3,"));
 }
 
 TEST(BatchTest, WritesJsonInUtf8EvenForGbkInput) {
@@ -166,13 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadRowCase{"bad fabric",
                    "2000,silk,no",
                    {},
-                   "invalid fabric \"silk\" (use plain, laminated or none)"},
-        BadRowCase{
-            "bad invoice", "2000,plain,maybe", {}, "invalid invoice \"maybe\" (use yes or no)"},
+                   "invalid fabric \"silk\" (use plain, laminated, none, 普通布料, 覆膜 or 无)"},
+        BadRowCase{"bad invoice",
+                   "2000,plain,maybe",
+                   {},
+                   "invalid invoice \"maybe\" (use yes, no, true, false, y, n, 1, 0, 是 or 否)"},
         BadRowCase{"bad utf-8",
                    "20\xff"
                    "00,plain,no",
-                   {},
+                   {"--encoding", "utf8"},
                    "column \"quantity\" is not valid UTF-8"},
         BadRowCase{"bad gbk",
                    "20\x81"
@@ -209,13 +196,11 @@ TEST_P(BatchHeaderTest, RefusesTheWholeFileWithExitCodeTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, BatchHeaderTest,
-    testing::Values(
-        HeaderErrorCase{"quantity,colour\n1,2\n",
-                        "unknown column \"colour\" (use quantity, width, height, side, gsm, "
-                        "cloth-price, colors-fb, colors-side, style, fabric, invoice)"},
-        HeaderErrorCase{"width,width\n", "the column \"width\" appears twice"},
-        HeaderErrorCase{"", "the batch file is empty: it needs a header row"},
-        HeaderErrorCase{"\"quantity\n", "line 1: a quoted field is not closed"}));
+    testing::Values(HeaderErrorCase{"quantity,hight\n1,2\n",
+                                    "unknown column \"hight\" (did you mean height?)"},
+                    HeaderErrorCase{"width,width\n", "the column \"width\" appears twice"},
+                    HeaderErrorCase{"", "the batch file is empty: it needs a header row"},
+                    HeaderErrorCase{"\"quantity\n", "line 1: a quoted field is not closed"}));
 
 class OutputFileTest : public testing::Test {
 protected:
@@ -257,14 +242,14 @@ TEST_F(OutputFileTest, ReplacesTheFileOnceEverythingIsWritten) {
     write(input, "quantity\n1000\nbad\"x\",\n");
     write(output, "old");
     EXPECT_EQ(run({"--batch", input, "--output", output}), 1);  // the bad row is skipped
-    EXPECT_TRUE(contents(output).starts_with("quantity,unitPriceText"));
+    EXPECT_TRUE(contents(output).starts_with("quantity,line,unitPriceText"));
     EXPECT_EQ(filesInDirectory(), 2u);  // no temporary file left
 }
 
 TEST_F(OutputFileTest, LeavesTheOldFileWhenTheRunFails) {
     const std::string input = path("orders.csv");
     const std::string output = path("quotes.csv");
-    write(input, "colour\n1\n");
+    write(input, "hight\n1\n");
     write(output, "old");
     EXPECT_EQ(run({"--batch", input, "--output", output}), 2);
     EXPECT_EQ(contents(output), "old");
@@ -272,6 +257,9 @@ TEST_F(OutputFileTest, LeavesTheOldFileWhenTheRunFails) {
     EXPECT_EQ(run({"--batch", path("missing.csv"), "--output", output}), 2);
     EXPECT_EQ(contents(output), "old");
     EXPECT_EQ(run({"--output", path("no/such/directory/quotes.csv")}), 1);
+    EXPECT_EQ(run({"--quantity", "2000个", "--strict", "--output", output}), 1);
+    EXPECT_EQ(contents(output), "old");
+    EXPECT_EQ(filesInDirectory(), 2u);
 }
 
 TEST_F(OutputFileTest, TakesSingleQuotesAndBreaksToo) {

@@ -132,7 +132,7 @@ TEST_P(CliUsageErrorTest, ExplainsAndExitsWithTwo) {
     EXPECT_TRUE(result.out.empty());
     const std::string firstLine = result.err.substr(0, result.err.find('\n'));
     EXPECT_EQ(firstLine, std::string("bagquote-cli: ") + GetParam().message);
-    EXPECT_NE(result.err.find("Usage: bagquote-cli"), std::string::npos);
+    EXPECT_EQ(result.err.substr(firstLine.size()), "\nTry 'bagquote-cli --help'.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,9 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageErrorCase{{"--quantity"}, "option --quantity needs a value"},
                     UsageErrorCase{{"--json", "--style"}, "option --style needs a value"},
                     UsageErrorCase{{"--fabric", "silk"},
-                                   "invalid fabric \"silk\" (use plain, laminated or none)"},
-                    UsageErrorCase{{"--fabric="},
-                                   "invalid fabric \"\" (use plain, laminated or none)"},
+                                   "invalid fabric \"silk\" (use plain, laminated, none, 普通布料, "
+                                   "覆膜 or 无)"},
+                    UsageErrorCase{
+                        {"--fabric="},
+                        "invalid fabric \"\" (use plain, laminated, none, 普通布料, 覆膜 "
+                        "or 无)"},
                     UsageErrorCase{{"--invoice=yes"}, "option --invoice takes no value"},
                     UsageErrorCase{{"2000"}, "unexpected argument: 2000"},
                     UsageErrorCase{{"-q"}, "unknown option: -q"}));

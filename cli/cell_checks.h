@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/quote_figures.h"
+#include "engine/quote_form.h"
+
+namespace bagquote {
+
+// How a form would be priced other than its texts suggest: the findings that make a batch row
+// an error (or, quoting as typed, a warning) and that a single quote warns about.
+class FormChecks {
+public:
+    // `readGroupedNumbers`: a correctly grouped number such as "3,000" is put in its field
+    // without the commas, so it is priced as the number it shows; otherwise it is a finding,
+    // since the window reads only its first group.
+    explicit FormChecks(bool readGroupedNumbers) : readGroupedNumbers_(readGroupedNumbers) {}
+
+    // Every number field that does not read wholly as a number, and a style that is none of
+    // the seven. Appends one message a finding.
+    void checkBeforeQuote(QuoteForm& form, std::vector<std::string>& findings) const;
+    // A unit price that is not a number ("-1.#IND", "1.#INF").
+    static void checkPrice(const QuoteFigures& figures, std::vector<std::string>& findings);
+
+private:
+    bool readGroupedNumbers_;
+};
+
+// Why a style is none of the seven, naming the nearest; empty for one of them.
+std::string unknownStyleMessage(std::string_view style);
+
+}  // namespace bagquote

@@ -1,0 +1,110 @@
+#include "cli/run_request.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/batch_quote.h"
+#include "cli/break_list.h"
+#include "cli/cell_checks.h"
+#include "cli/price_break_table.h"
+#include "report/price_breaks.h"
+#include "report/quote_json.h"
+#include "report/quote_result.h"
+#include "report/report_text.h"
+
+namespace bagquote {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+
+std::string withLineFeeds(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        result += text[i];
+    }
+    return result;
+}
+
+// Writes the findings as warnings, or as errors under --strict; true when they refuse the quote.
+bool reportFindings(const std::vector<std::string>& findings, bool strict, std::ostream& err) {
+    for (const std::string& finding : findings) {
+        err << "bagquote-cli: " << (strict ? "" : "warning: ") << finding << '\n';
+    }
+    return strict && !findings.empty();
+}
+
+int printSingleQuote(CliRequest& request, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> findings;
+    const FormChecks checks(false);  // a single quote is the window's, grouped numbers and all
+    checks.checkBeforeQuote(request.form, findings);
+    const QuoteResult result = runQuote(request.form);
+    FormChecks::checkPrice(result.figures, findings);
+    if (reportFindings(findings, request.strict, err)) return kFailure;
+    if (request.json) {
+        out << quoteJson(result) << '\n';
+    } else {
+        out << result.title << "\n\n" << withLineFeeds(reportText(result)) << '\n';
+    }
+    return 0;
+}
+
+int printPriceBreaks(CliRequest& request, std::ostream& out, std::ostream& err) {
+    if (request.breaksPath) {
+        std::ifstream file;
+        if (*request.breaksPath != "-") file.open(*request.breaksPath);
+        std::istream& in = *request.breaksPath == "-" ? std::cin : file;
+        if (!in) {
+            err << "bagquote-cli: cannot open " << *request.breaksPath << ": "
+                << std::strerror(errno) << '\n';
+            return kUsageError;
+        }
+        if (auto error = readBreakFile(in, *request.breaksPath, request.breaks)) {
+            err << "bagquote-cli: " << *error << '\n';
+            return kUsageError;
+        }
+    }
+    std::vector<std::string> findings;
+    FormChecks(false).checkBeforeQuote(request.form, findings);
+    const std::vector<PriceBreak> breaks = quotePriceBreaks(request.form, request.breaks);
+    for (const PriceBreak& priceBreak : breaks) {
+        FormChecks::checkPrice(priceBreak.quote.figures, findings);
+    }
+    if (reportFindings(findings, request.strict, err)) return kFailure;
+    out << (request.json ? priceBreaksJson(breaks) + "\n" : priceBreakTable(breaks));
+    return 0;
+}
+
+int runBatchFile(CliRequest& request, std::ostream& out, std::ostream& err) {
+    const std::string& path = *request.batchPath;
+    if (path == "-") return runBatch(std::cin, request, out, err);
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        err << "bagquote-cli: " << path << " is a directory, not a batch file\n";
+        return kUsageError;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        err << "bagquote-cli: cannot open " << path << ": " << std::strerror(errno) << '\n';
+        return kUsageError;
+    }
+    return runBatch(file, request, out, err);
+}
+
+}  // namespace
+
+int runRequest(CliRequest& request, std::ostream& out, std::ostream& err) {
+    if (!request.breaks.empty() || request.breaksPath) return printPriceBreaks(request, out, err);
+    if (request.batchPath) return runBatchFile(request, out, err);
+    return printSingleQuote(request, out, err);
+}
+
+}  // namespace bagquote

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+
+#include "cli/cli_options.h"
+
+namespace bagquote {
+
+// What a request prints: one quote, price breaks or a batch, to `out`; messages to `err`.
+// Returns the exit code; 1 also when a write to `out` failed, which the caller reports.
+int runRequest(CliRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace bagquote
