@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "cli/cell_checks.h"
-#include "engine/conversions.h"
 #include "engine/quote_run.h"
+#include "engine/text_to_real.h"
 #include "report/price_breaks.h"
 #include "report/quote_csv.h"
 #include "report/quote_json.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "cli/ascii_text.h"
-#include "engine/conversions.h"
+#include "engine/text_to_real.h"
 
 namespace bagquote {
 namespace {

@@ -6,7 +6,8 @@
 #include "cli/form_settings.h"
 #include "cli/text_distance.h"
 #include "engine/bag_styles.h"
-#include "engine/conversions.h"
+#include "engine/real_to_text.h"
+#include "engine/text_to_real.h"
 
 namespace bagquote {
 namespace {
