@@ -118,8 +118,10 @@ function batchCsv(forms) {
     return [header.join(','), ...rows].join('\r\n') + '\r\n';
 }
 
+// The command line's standard output; its warnings about suspect cells go unread.
 function runCli(args, input) {
-    return execFileSync(cli, args, { input, maxBuffer: 1 << 30 }).toString('utf8');
+    return execFileSync(cli, args, { input, maxBuffer: 1 << 30, stdio: ['pipe', 'pipe', 'ignore'] })
+        .toString('utf8');
 }
 
 // Figures as exact doubles: JSON reads the shortest round-trip text back to the same double;
@@ -187,16 +189,20 @@ async function main() {
     const core = await createCore();
     const differences = [];
 
-    // Generated forms through one batch run of the command line, one JSON line a form.
+    // Generated forms through one batch run of the command line, one JSON line a form, each
+    // quoted as the window would quote it (--as-typed). A batch line holds the quote's members
+    // between its own (line first, then fabric, invoice, orderTotal and the input columns).
     const forms = generatedForms(kFormCount);
-    const lines = runCli(['--batch', '-', '--json'], batchCsv(forms)).trimEnd().split('\n');
+    const lines = runCli(['--batch', '-', '--json', '--as-typed'], batchCsv(forms))
+        .trimEnd().split('\n');
     assert.equal(lines.length, forms.length, 'the command line quotes every generated form');
     forms.forEach((form, index) => {
         const wasm = core.quoteJson(coreText(form));
-        if (wasm !== lines[index]) {
-            differences.push(...differencesOf(`form ${index} ${JSON.stringify(form)}`,
-                JSON.parse(lines[index]), JSON.parse(wasm)));
-            if (differences.length === 0) differences.push(`form ${index}: JSON text differs`);
+        const quoteMembers = wasm.slice(1, -1);
+        if (!lines[index].startsWith(`{"line":${index + 2},${quoteMembers},`)) {
+            const found = differencesOf(`form ${index} ${JSON.stringify(form)}`,
+                JSON.parse(lines[index]), JSON.parse(wasm));
+            differences.push(...(found.length > 0 ? found : [`form ${index}: JSON text differs`]));
         }
     });
 
