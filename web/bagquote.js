@@ -56,8 +56,9 @@
         kFocusOrder[(kFocusOrder.indexOf(from) + step + count) % count].focus();
     }
 
-    // Tab, Shift+Tab and Enter walk the focus order; Enter on a button presses it; Escape and F1
-    // do nothing.
+    // Tab, Shift+Tab and Enter walk the focus order; Enter on a push button presses it (the
+    // style list's closed box is a button too, but Enter walks on from it); Escape and F1 do
+    // nothing.
     function wireKeyboard() {
         byId('client').addEventListener('keydown', (event) => {
             const control = event.target;
@@ -68,7 +69,7 @@
             if (event.key === 'Tab') {
                 moveFocus(control, event.shiftKey ? -1 : 1);
             } else if (event.key === 'Enter') {
-                if (control.tagName === 'BUTTON') control.click();
+                if (control.classList.contains('push')) control.click();
                 else moveFocus(control, 1);
             } else if (event.key !== 'Escape' && event.key !== 'F1') {
                 return;
@@ -122,9 +123,6 @@
                 if (event.button === 0) form.show(preset(form.read()));
             });
         }
-        byId('style').addEventListener('change', () => {
-            form.show(core.applyStyleSelection(form.read()));
-        });
         byId('clearButton').addEventListener('click', () => {
             form.show(core.clearFields(form.read()));
         });
@@ -191,9 +189,10 @@
     }
 
     function start(core) {
-        byId('style').replaceChildren(
-            ...splitText(core.styleNames()).map((name) => new Option(name, name)));
         const form = new PageForm(core);
+        // Every pick, also of the style already selected, runs the style pick.
+        new StyleList(byId('style'), byId('styleList'), splitText(core.styleNames()),
+            () => form.show(core.applyStyleSelection(form.read())));
         const showAddress = () => form.show(form.atAddress(location.hash, core.initialForm()));
         showAddress();
         wireKeyboard();

@@ -22,12 +22,14 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select, WebDriverWait
+from selenium.webdriver.support.ui import WebDriverWait
 
 SITE_DIR, CLI = pathlib.Path(sys.argv[1]).resolve(), sys.argv[2]
 SCREENSHOTS = pathlib.Path(sys.argv[3]) if len(sys.argv) > 3 else None
 SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
 
+STYLES = ["普通带手提带侧面", "普通带手提不带侧面", "普通打孔带侧面", "平口袋(打孔无手提无侧面）", "折叠式钱包袋",
+          "面粉袋", "围裙"]
 FIELDS = ["quantity", "width", "height", "side", "gsm", "printColorsFB", "printColorsSide"]
 INITIAL = {"quantity": "2000", "width": "30", "height": "40", "side": "8", "gsm": "80",
            "printColorsFB": "1", "printColorsSide": "0"}
@@ -140,6 +142,28 @@ class PageTest(unittest.TestCase):
     def focus(self, element_id):
         self.driver.execute_script(f"document.getElementById('{element_id}').focus()")
 
+    def press(self, *keys):
+        """Presses keys one after another; a (modifier, key) pair is pressed as a chord."""
+        for key in keys:
+            if isinstance(key, tuple):
+                self.chord(*key)
+            else:
+                self.keys(key)
+
+    def style_option(self, name):
+        return self.driver.find_element(
+            By.XPATH, f"//*[@id='styleList']/*[@role='option'][.='{name}']")
+
+    def style_list_open(self):
+        opened = self.element("styleList").is_displayed()
+        self.assertEqual(self.element("style").get_attribute("aria-expanded"), str(opened).lower())
+        return opened
+
+    def pick_style(self, name):
+        """Opens the style list with a mouse click and clicks the item."""
+        self.click("style")
+        ActionChains(self.driver).click(self.style_option(name)).perform()
+
     def retype(self, field, text):
         """Focuses a field from the keyboard's point of view and types over its text."""
         self.focus(field)
@@ -181,9 +205,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.values(), INITIAL)
         self.assertEqual(self.value("clothPrice"), "12")
         self.assertEqual(self.value("style"), "普通带手提带侧面")
-        self.assertEqual([o.text for o in Select(self.element("style")).options],
-                         ["普通带手提带侧面", "普通带手提不带侧面", "普通打孔带侧面",
-                          "平口袋(打孔无手提无侧面）", "折叠式钱包袋", "面粉袋", "围裙"])
+        self.assertEqual(self.element("style").text, "普通带手提带侧面")
+        self.assertEqual([o.get_attribute("textContent") for o in self.driver.find_elements(
+            By.CSS_SELECTOR, "#styleList [role=option]")], STYLES)
+        self.assertFalse(self.style_list_open())
         self.assertEqual([self.checked(i) for i in ("plainFabric", "laminated", "invoice")],
                          [True, False, False])
         self.assertEqual(self.focused(), "quoteButton")
@@ -232,6 +257,7 @@ class PageTest(unittest.TestCase):
                  "versionLabel": ("12px", "400", "rgb(0, 0, 0)"),
                  "quantityCaption": ("16px", "400", "rgb(0, 0, 0)"),
                  "quantity": ("16px", "700", "rgb(0, 0, 128)"),
+                 "style": ("16px", "400", "rgb(0, 0, 0)"),
                  "notes": ("16px", "400", "rgb(0, 0, 0)"),
                  "updateNote": ("16px", "700", "rgb(255, 0, 0)"),
                  "quoteButton": ("19px", "400", "rgb(0, 0, 0)"),
@@ -295,14 +321,60 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.values(), {**INITIAL, "quantity": "300"})
 
     def test_style_pick_writes_the_item_value_into_both_side_fields(self):
-        self.focus("style")
-        Select(self.element("style")).select_by_visible_text("普通带手提不带侧面")
+        self.pick_style("普通带手提不带侧面")
         self.assertEqual(self.value("side"), "0")
         self.assertEqual(self.value("printColorsSide"), "0")
+        self.assertEqual(self.value("style"), "普通带手提不带侧面")
+        self.assertEqual(self.element("style").text, "普通带手提不带侧面")
+        self.assertFalse(self.style_list_open())
         self.retype("side", "8")
-        Select(self.element("style")).select_by_visible_text("普通带手提带侧面")
+        self.pick_style("普通带手提带侧面")
         self.assertEqual(self.value("side"), "0")
         self.assertEqual(self.value("style"), "普通带手提带侧面")
+
+    def test_picking_the_selected_style_again_writes_the_item_value_again(self):
+        self.retype("side", "12")
+        self.retype("printColorsSide", "3")
+        # Opened and closed by a click elsewhere: no pick.
+        self.click("style")
+        self.assertTrue(self.style_list_open())
+        self.save_screenshot("style-list-open.png")
+        self.click("picture")
+        self.assertFalse(self.style_list_open())
+        self.assertEqual((self.value("side"), self.value("printColorsSide")), ("12", "3"))
+
+        self.pick_style("普通带手提带侧面")
+        self.assertEqual((self.value("side"), self.value("printColorsSide")), ("0", "0"))
+        self.assertEqual(self.value("style"), "普通带手提带侧面")
+        self.assertFalse(self.style_list_open())
+        self.assertEqual(self.focused(), "style")
+
+    def test_keys_on_the_style_list(self):
+        alt_down, alt_up = (Keys.ALT, Keys.ARROW_DOWN), (Keys.ALT, Keys.ARROW_UP)
+        # Keys on the focused closed list: the style then, whether they picked, the focus then.
+        cases = [([Keys.SPACE, Keys.ENTER], STYLES[0], True, "style"),
+                 ([alt_down, Keys.ARROW_DOWN, Keys.ENTER], STYLES[1], True, "style"),
+                 ([Keys.F4, Keys.END, Keys.ENTER], STYLES[6], True, "style"),
+                 ([Keys.ARROW_DOWN], STYLES[1], True, "style"),
+                 ([Keys.END, Keys.HOME], STYLES[0], True, "style"),
+                 ([Keys.ARROW_UP], STYLES[0], False, "style"),
+                 ([Keys.SPACE, Keys.ARROW_DOWN, Keys.ESCAPE], STYLES[0], False, "style"),
+                 ([alt_down, Keys.ARROW_DOWN, alt_up], STYLES[0], False, "style"),
+                 ([Keys.SPACE, Keys.SPACE], STYLES[0], False, "style"),
+                 ([Keys.SPACE, Keys.END, Keys.TAB], STYLES[0], False, "plainFabric"),
+                 ([Keys.ENTER], STYLES[0], False, "plainFabric")]
+        for keys, style, picked, focused in cases:
+            with self.subTest(keys=keys):
+                self.open(self.url)
+                self.retype("side", "12")
+                self.retype("printColorsSide", "3")
+                self.focus("style")
+                self.press(*keys)
+                self.assertEqual(self.value("style"), style)
+                self.assertEqual((self.value("side"), self.value("printColorsSide")),
+                                 ("0", "0") if picked else ("12", "3"))
+                self.assertFalse(self.style_list_open())
+                self.assertEqual(self.focused(), focused)
 
     def test_clear_empties_five_fields(self):
         self.click("invoiceControl")
@@ -371,7 +443,7 @@ class PageTest(unittest.TestCase):
     def test_a_quote_shows_the_report_of_the_command_line_with_its_price_breaks(self):
         self.click("laminatedControl")
         self.retype("width", "35")
-        Select(self.element("style")).select_by_visible_text("折叠式钱包袋")
+        self.pick_style("折叠式钱包袋")
         self.click("invoiceControl")
         self.click("quoteButton")
         self.assertTrue(self.dialog_open())
@@ -454,7 +526,7 @@ class PageTest(unittest.TestCase):
         first = self.driver.current_url
         self.assertIn("#", first)
         self.retype("width", "50")
-        Select(self.element("style")).select_by_visible_text("围裙")
+        self.pick_style("围裙")
         self.click("quoteButton")
         self.close_dialog()
         self.assertNotEqual(self.driver.current_url, first)
@@ -496,6 +568,13 @@ class PageTest(unittest.TestCase):
             for later in ("notes", "picture", "updateNote"):
                 self.assertGreater(self.element(later).rect["y"], below, later)
             self.save_screenshot("phone.png")
+            self.click("style")
+            for option in self.driver.find_elements(By.CSS_SELECTOR, "#styleList [role=option]"):
+                self.assertGreaterEqual(option.rect["height"], 44, option.text)
+            self.assert_no_sideways_scrolling()
+            self.save_screenshot("phone-style-list.png")
+            ActionChains(self.driver).click(self.style_option("围裙")).perform()
+            self.assertEqual(self.value("style"), "围裙")
             self.click("quoteButton")
             self.assert_no_sideways_scrolling()
             self.save_screenshot("phone-dialog.png")
