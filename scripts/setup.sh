@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev valgrind
     qt6-base-dev fonts-noto-cjk fonts-wqy-microhei
-    desktop-file-utils appstream groff-base dpkg-dev file
+    desktop-file-utils appstream groff-base dpkg-dev file lintian
 )
 
 missing=()
