@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A long fuzzing campaign: runs each libFuzzer target in turn for a number of executions (10
 # million unless given; the batch target a tenth of that, its inputs are whole CSV files), then
-# merges what it found into the target's corpus in fuzz/corpus, keeping only the inputs that add
-# coverage, so that scripts/fuzz.sh starts from them. Prints, per target, the corpus and its
+# merges what it found into the target's corpus in fuzz/corpus, keeping only the inputs that reach
+# new edges, so that scripts/fuzz.sh starts from them. Prints, per target, the corpus and its
 # coverage (libFuzzer's cov:) before and after, and the executions run. Logs and any failing input
 # stay in the build directory's campaign/ folder.
 #   scripts/fuzz-campaign.sh [RUNS] [TARGET...]
@@ -45,7 +45,8 @@ for target in "${targets[@]}"; do
     seconds=$(( $(date +%s) - start ))
     executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$campaign/$target.log")
     final=$(grep -o 'cov: [0-9]*' "$campaign/$target.log" | tail -n 1)
-    nice "$build_dir/fuzz/fuzz_$target" -merge=1 "${options[@]}" "$corpus" "$found" \
+    # Merged on edges alone (no hit counts), which keeps the corpus small, its coverage whole.
+    nice "$build_dir/fuzz/fuzz_$target" -merge=1 -use_counters=0 "${options[@]}" "$corpus" "$found" \
         >"$campaign/$target.merge.log" 2>&1
     after=$(corpus_figures "$target" "$corpus")
     echo "fuzz_$target: ${executed:-?} executions in $seconds s (last $final);" \
