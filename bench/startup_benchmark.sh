@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Start-up of the quote window under Xvfb, against a bare Qt 6 window with one label and against
-# SpeedCrunch: the time from the start of the process to its window being mapped, and to the first
-# drawing into it, and resident memory one second after that. The three programs take turns, each
-# round starting with the next one; the figures are medians of RUNS rounds (9 unless given), after
-# one round of warm-up that is not counted. Then the time from a click on "点我报价" to the report
-# box shown, under the same Xvfb.
+# Start-up of the quote window under Xvfb, against a bare Qt 6 window with one label of Chinese
+# text (so that it too loads a CJK font) and against SpeedCrunch: the time from the start of the
+# process to its window being mapped, and to the first drawing into it, and resident memory one
+# second after that. The three programs take turns, each round starting with the next one; the
+# figures are medians of RUNS rounds (9 unless given), after one round of warm-up that is not
+# counted. Then the time from a click on "点我报价" to the report box shown, under the same Xvfb.
 #   bench/startup_benchmark.sh [RUNS] [BUILD_DIR]
 # Installs xvfb, speedcrunch and the xcb headers from Debian when they are missing (as root, or
 # with sudo).

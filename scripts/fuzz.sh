@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time (default 20 s),
-# starting from the seed corpora in fuzz/corpus. Prints how many inputs each target ran.
+# starting from the corpora in fuzz/corpus: the seeds and what scripts/fuzz-campaign.sh found.
+# Prints how many inputs each target ran and the coverage it reached (libFuzzer's cov:).
 #   scripts/fuzz.sh [SECONDS_PER_TARGET]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
+<<<<<<< HEAD
 build_dir=${BAGQUOTE_FUZZ_BUILD_DIR:-build-fuzz}
 BAGQUOTE_PRESET=fuzz BAGQUOTE_BUILD_DIR=$build_dir scripts/build.sh -DBAGQUOTE_WERROR=ON
+=======
+build_dir=$(scripts/fuzz-build.sh)
+>>>>>>> issue13
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,7 +24,8 @@ for seeds in fuzz/corpus/*/; do
         -max_len=4096 -rss_limit_mb=1024 -artifact_prefix="$work/" -print_final_stats=1 \
         >"$work/$target.log" 2>&1; then
         runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$')
-        echo "fuzz_$target: ${runs:-?} inputs in ${seconds} s, no failure"
+        cov=$(grep -o 'cov: [0-9]*' "$work/$target.log" | tail -n 1)
+        echo "fuzz_$target: ${runs:-?} inputs in ${seconds} s, ${cov:-cov: ?}, no failure"
     else
         echo "fuzz_$target: FAILED" >&2
         tail -n 40 "$work/$target.log" >&2

@@ -9,7 +9,7 @@ packages=(
     emscripten node-acorn nodejs
     chromium chromium-driver python3-selenium
     qt6-base-dev fonts-noto-cjk fonts-wqy-microhei
-    desktop-file-utils appstream groff-base dpkg-dev file
+    desktop-file-utils appstream groff-base dpkg-dev file lintian
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build, installs it as a user would, runs both
-# installed programs and removes the package again.
+# Builds the Debian package from a configured build, checks it with lintian (no error allowed),
+# installs it as a user would, runs both installed programs and removes the package again.
 #   scripts/test-package.sh [BUILD_DIR]   (default $BAGQUOTE_BUILD_DIR or build; needs root or sudo)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +20,13 @@ fail() {
     echo "test-package: $*" >&2
     exit 1
 }
+
+# Debian's own checks of the package: any error fails; warnings and notes are shown.
+lintian_status=0
+lintian_report=$(lintian --fail-on error --info "$package" 2>&1) || lintian_status=$?
+grep -v '^running with root privileges' <<<"$lintian_report" || true
+[ "$lintian_status" -eq 0 ] || fail "lintian found errors in $package"
+echo "lintian: no errors"
 
 remove_package() {
     if dpkg-query -W -f='${Status}' bagquote 2>/dev/null | grep -q 'install ok installed'; then
@@ -46,7 +53,8 @@ QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/bagquote || status=$?
 for file in /usr/share/applications/io.github.bagquote.Bagquote.desktop \
             /usr/share/metainfo/io.github.bagquote.Bagquote.metainfo.xml \
             /usr/share/icons/hicolor/256x256/apps/io.github.bagquote.Bagquote.png \
-            /usr/share/man/man1/bagquote.1.gz /usr/share/man/man1/bagquote-cli.1.gz; do
+            /usr/share/man/man1/bagquote.1.gz /usr/share/man/man1/bagquote-cli.1.gz \
+            /usr/share/doc/bagquote/copyright /usr/share/doc/bagquote/changelog.gz; do
     [ -f "$file" ] || fail "the package did not install $file"
 done
 

@@ -32,8 +32,8 @@ public:
     }
 };
 
-// A link: named by what it shows unless the table names it, described by where it leads, and
-// opened by the press action as by a click.
+// A link: named by what it shows, described by where it leads unless the table tells what it is
+// for, and opened by the press action as by a click.
 class HyperlinkAccessible final : public QAccessibleWidget {
 public:
     explicit HyperlinkAccessible(HyperlinkLabel* link)
@@ -101,7 +101,9 @@ void makeFormAccessible(QWidget& window) {
         }
         const QString name =
             row.captionLabel.empty() ? toQString(row.name) : captionText(row.captionLabel);
-        control->setAccessibleName(name);
+        if (!name.isEmpty()) {
+            control->setAccessibleName(name);
+        }
         // On Linux Qt announces a combo box by its current item and takes its name from a label
         // that has it as buddy; that label is never shown.
         if (auto* list = qobject_cast<QComboBox*>(control)) {

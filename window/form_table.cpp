@@ -121,8 +121,8 @@ constexpr std::array kAccessibleNames{
     AccessibleNameRow{"侧面印刷",    "标签21", "",                  ""},
     AccessibleNameRow{"布价",        "标签7",  "",                  ""},
     AccessibleNameRow{"组合框",      "",       "样式",              ""},
-    AccessibleNameRow{"超级链接框3", "",       "公司网站",          ""},
-    AccessibleNameRow{"超级链接框4", "",       "下载地址",          ""},
+    AccessibleNameRow{"超级链接框3", "",       "",                  "公司网站"},
+    AccessibleNameRow{"超级链接框4", "",       "",                  "下载地址"},
     AccessibleNameRow{"图片框1",     "",       "无纺布袋尺寸示意图", "袋子的宽、高和侧面各指哪一段"},
 };
 // clang-format on

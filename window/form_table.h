@@ -151,11 +151,12 @@ std::span<const LinkRow> formLinks();
 
 // What assistive technology announces for a control whose own text does not name it: the text of
 // the label that captions it, or else a name of its own; and a description where the name alone
-// does not tell enough.
+// does not tell enough. A control that shows a text is named by it, so that someone who says what
+// they see finds it: a link that shows its address has it as its name, its purpose as description.
 struct AccessibleNameRow {
     std::string_view control;
     std::string_view captionLabel;  // empty: the name below
-    std::string_view name;
+    std::string_view name;          // both empty: the text the control shows
     std::string_view description;
 };
 std::span<const AccessibleNameRow> formAccessibleNames();

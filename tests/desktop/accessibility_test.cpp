@@ -1,8 +1,10 @@
-// What assistive technology reads from the window: every control's name and role, the links'
-// descriptions and press action, and the whole text of a quote report.
+// What assistive technology reads from the window: every control's name and role, names that
+// hold the text a control shows, the links' descriptions and press action, and the whole text of
+// a quote report.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QTest>
 
 #include <memory>
@@ -10,7 +12,9 @@
 #include "engine/memory_form.h"
 #include "report/report_text.h"
 #include "window/contact_details.h"
+#include "window/form_label.h"
 #include "window/form_table.h"
+#include "window/hyperlink_label.h"
 #include "window/qt_text.h"
 #include "window/report_box.h"
 #include "window_test_support.h"
@@ -26,6 +30,45 @@ QString announcedName(QAccessibleInterface* readable) {
     const auto labels = readable->relations(QAccessible::Label);
     return labels.isEmpty() ? readable->text(QAccessible::Name)
                             : labels.first().first->text(QAccessible::Name);
+}
+
+// The text a control shows as its own, as it is drawn, line breaks as a reader gives them; empty
+// for a control that shows none, or shows a value a reader reads as its value (an edit field).
+QString shownText(QWidget* control) {
+    QString shown;
+    if (control->isWindow()) {
+        shown = control->windowTitle();
+    } else if (const auto* button = qobject_cast<QAbstractButton*>(control)) {
+        shown = button->text();
+    } else if (const auto* label = qobject_cast<FormLabel*>(control)) {
+        shown = label->text();
+    } else if (const auto* link = qobject_cast<HyperlinkLabel*>(control)) {
+        shown = link->shownText();
+    } else if (const auto* list = qobject_cast<QComboBox*>(control)) {
+        shown = list->currentText();
+    }
+    return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The window and every control shown in it whose accessible name lacks the text it shows, with
+// that name, one per line.
+QStringList namesLackingShownText(QWidget& window) {
+    QStringList lacking;
+    QList<QWidget*> controls = window.findChildren<QWidget*>();
+    controls.prepend(&window);
+    for (QWidget* control : controls) {
+        const QString shown = shownText(control);
+        if (shown.isEmpty() || !control->isVisibleTo(&window)) {
+            continue;
+        }
+        const QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(control);
+        const QString name = readable != nullptr ? readable->text(QAccessible::Name) : QString();
+        if (!name.contains(shown)) {
+            lacking.append(control->objectName() + QStringLiteral(": \"") + name +
+                           QStringLiteral("\" lacks \"") + shown + QLatin1Char('"'));
+        }
+    }
+    return lacking;
 }
 
 }  // namespace
@@ -60,8 +103,8 @@ private slots:
         row("exit button", "按钮1", QStringLiteral("退出"), QAccessible::Button);
         row("shop link", "超级链接框1", QStringLiteral("淘宝直营店"), QAccessible::Link);
         row("chat link", "超级链接框2", toQString(kChatLinkNumber), QAccessible::Link);
-        row("home-page link", "超级链接框3", QStringLiteral("公司网站"), QAccessible::Link);
-        row("download link", "超级链接框4", QStringLiteral("下载地址"), QAccessible::Link);
+        row("home-page link", "超级链接框3", toQString(kHomePageUrl), QAccessible::Link);
+        row("download link", "超级链接框4", toQString(kDownloadPageUrl), QAccessible::Link);
         row("picture", "图片框1", QStringLiteral("无纺布袋尺寸示意图"), QAccessible::Graphic);
         row("heading", "标签1", QStringLiteral("澄岚无纺布袋自动报价器"), QAccessible::StaticText);
         row("caption", "标签3", QStringLiteral("数量(个)"), QAccessible::StaticText);
@@ -90,13 +133,34 @@ private slots:
         }
     }
 
-    void linksAreDescribedByWhereTheyLead() {
-        for (const LinkRow& link : formLinks()) {
-            const QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(
-                ui_->control(std::string(controlRow(link.control).name).c_str()));
-            QCOMPARE(readable->text(QAccessible::Description), toQString(link.target));
-            QVERIFY(readable->state().linked);
-        }
+    // Someone who says what they see, to voice control, must find the control by it.
+    void everyControlsNameHoldsTheTextItShows() {
+        const QStringList lacking = namesLackingShownText(ui_->window);
+        QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(QLatin1Char('\n'))));
+        // The style list shows the item picked, not the first.
+        ui_->control<QComboBox>("组合框")->setCurrentIndex(3);
+        const QStringList lackingAfterPick = namesLackingShownText(ui_->window);
+        QVERIFY2(lackingAfterPick.isEmpty(), qPrintable(lackingAfterPick.join(QLatin1Char('\n'))));
+    }
+
+    // A link that shows its address is described by what it is for; one that shows what it is
+    // for, by its address.
+    void linksAreDescribed_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("shop") << QStringLiteral("超级链接框1") << toQString(kShopUrl);
+        QTest::newRow("chat") << QStringLiteral("超级链接框2") << toQString(kChatLinkTarget);
+        QTest::newRow("home page") << QStringLiteral("超级链接框3") << QStringLiteral("公司网站");
+        QTest::newRow("download page")
+            << QStringLiteral("超级链接框4") << QStringLiteral("下载地址");
+    }
+    void linksAreDescribed() {
+        QFETCH(QString, link);
+        QFETCH(QString, description);
+        const QAccessibleInterface* readable =
+            QAccessible::queryAccessibleInterface(ui_->control(link.toUtf8().constData()));
+        QCOMPARE(readable->text(QAccessible::Description), description);
+        QVERIFY(readable->state().linked);
     }
 
     void pressActionOpensTheLinkAndMarksItVisited() {

@@ -14,7 +14,9 @@ set(expected
     usr/share/applications/${APP_ID}.desktop
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/man/man1/bagquote.1.gz
-    usr/share/man/man1/bagquote-cli.1.gz)
+    usr/share/man/man1/bagquote-cli.1.gz
+    usr/share/doc/bagquote/copyright
+    usr/share/doc/bagquote/changelog.gz)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
