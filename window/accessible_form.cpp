@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <algorithm>
-
 #include "window/form_label.h"
 #include "window/form_table.h"
 #include "window/hyperlink_label.h"
@@ -82,25 +80,15 @@ QAccessibleInterface* formAccessible(const QString& /*className*/, QObject* obje
     return nullptr;
 }
 
-QString captionText(std::string_view labelName) {
-    const auto controls = formControls();
-    const auto label = std::find_if(controls.begin(), controls.end(),
-                                    [labelName](const auto& row) { return row.name == labelName; });
-    return label != controls.end() ? toQString(label->text) : QString();
-}
-
 }  // namespace
 
-void makeFormAccessible(QWidget& window) {
+void makeFormAccessible(const FormControls& controls) {
     // Qt keeps a factory only once, however often a window installs it.
     QAccessible::installFactory(&formAccessible);
     for (const AccessibleNameRow& row : formAccessibleNames()) {
-        auto* control = window.findChild<QWidget*>(toQString(row.control));
-        if (control == nullptr) {
-            continue;
-        }
+        QWidget* control = &controls.get(row.control);
         const QString name =
-            row.captionLabel.empty() ? toQString(row.name) : captionText(row.captionLabel);
+            row.captionLabel ? toQString(controlRow(*row.captionLabel).text) : toQString(row.name);
         if (!name.isEmpty()) {
             control->setAccessibleName(name);
         }

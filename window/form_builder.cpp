@@ -124,7 +124,7 @@ FormControls buildFormControls(QWidget& window, LinkOpener& opener) {
     for (QWidget* box : groupBoxes) {
         box->lower();
     }
-    makeFormAccessible(window);
+    makeFormAccessible(controls);
     return controls;
 }
 

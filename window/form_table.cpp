@@ -110,20 +110,23 @@ constexpr std::array kLinks{
     LinkRow{downloadLink, kDownloadPageUrl, kSiteLinkColours},
 };
 
+// A control named by its own name, not by a caption label.
+constexpr std::optional<ControlId> kNoCaption = std::nullopt;
+
 constexpr std::array kAccessibleNames{
-//  control           caption label  name                description
-    AccessibleNameRow{"数量",        "标签3",  "",                  ""},
-    AccessibleNameRow{"宽",          "标签4",  "",                  ""},
-    AccessibleNameRow{"长",          "标签5",  "",                  ""},
-    AccessibleNameRow{"侧面",        "标签6",  "",                  ""},
-    AccessibleNameRow{"克重",        "标签20", "",                  ""},
-    AccessibleNameRow{"正反面印刷",  "标签19", "",                  ""},
-    AccessibleNameRow{"侧面印刷",    "标签21", "",                  ""},
-    AccessibleNameRow{"布价",        "标签7",  "",                  ""},
-    AccessibleNameRow{"组合框",      "",       "样式",              ""},
-    AccessibleNameRow{"超级链接框3", "",       "",                  "公司网站"},
-    AccessibleNameRow{"超级链接框4", "",       "",                  "下载地址"},
-    AccessibleNameRow{"图片框1",     "",       "无纺布袋尺寸示意图", "袋子的宽、高和侧面各指哪一段"},
+//                control          caption label            name                  description
+    AccessibleNameRow{quantity,        quantityCaption,         "",                    ""},
+    AccessibleNameRow{width,           widthCaption,            "",                    ""},
+    AccessibleNameRow{height,          heightCaption,           "",                    ""},
+    AccessibleNameRow{side,            sideCaption,             "",                    ""},
+    AccessibleNameRow{gsm,             gsmCaption,              "",                    ""},
+    AccessibleNameRow{printColorsFB,   printColorsFBCaption,    "",                    ""},
+    AccessibleNameRow{printColorsSide, printColorsSideCaption,  "",                    ""},
+    AccessibleNameRow{clothPrice,      clothPriceCaption,       "",                    ""},
+    AccessibleNameRow{styleList,       kNoCaption,              "样式",                ""},
+    AccessibleNameRow{homePageLink,    kNoCaption,              "",                    "公司网站"},
+    AccessibleNameRow{downloadLink,    kNoCaption,              "",                    "下载地址"},
+    AccessibleNameRow{picture,         kNoCaption,              "无纺布袋尺寸示意图",  "袋子的宽、高和侧面各指哪一段"},
 };
 // clang-format on
 

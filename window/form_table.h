@@ -154,9 +154,9 @@ std::span<const LinkRow> formLinks();
 // does not tell enough. A control that shows a text is named by it, so that someone who says what
 // they see finds it: a link that shows its address has it as its name, its purpose as description.
 struct AccessibleNameRow {
-    std::string_view control;
-    std::string_view captionLabel;  // empty: the name below
-    std::string_view name;          // both empty: the text the control shows
+    ControlId control;
+    std::optional<ControlId> captionLabel;  // none: the name below
+    std::string_view name;                  // both empty: the text the control shows
     std::string_view description;
 };
 std::span<const AccessibleNameRow> formAccessibleNames();
