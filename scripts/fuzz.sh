@@ -6,12 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
-<<<<<<< HEAD
-build_dir=${BAGQUOTE_FUZZ_BUILD_DIR:-build-fuzz}
-BAGQUOTE_PRESET=fuzz BAGQUOTE_BUILD_DIR=$build_dir scripts/build.sh -DBAGQUOTE_WERROR=ON
-=======
 build_dir=$(scripts/fuzz-build.sh)
->>>>>>> issue13
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
