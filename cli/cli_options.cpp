@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -38,26 +39,34 @@ bool isRunOption(std::string_view name) {
            name == "encoding" || name == "bom";
 }
 
+// Options without a value that switch something of the run on.
+struct FlagOption {
+    std::string_view name;
+    bool CliRequest::*setting;
+};
+
+constexpr std::array<FlagOption, 6> kFlagOptions{{
+    {"json", &CliRequest::json},
+    {"help", &CliRequest::help},
+    {"version", &CliRequest::version},
+    {"list-styles", &CliRequest::listStyles},
+    {"as-typed", &CliRequest::asTyped},
+    {"strict", &CliRequest::strict},
+}};
+
 // Options without a value; returns false for a name that is none of them.
 bool applyFlag(std::string_view name, CliRequest& request) {
     if (name == "invoice") {
         request.form.setChecked(Choice::invoice, true);
-    } else if (name == "json") {
-        request.json = true;
-    } else if (name == "help") {
-        request.help = true;
-    } else if (name == "version") {
-        request.version = true;
-    } else if (name == "list-styles") {
-        request.listStyles = true;
-    } else if (name == "as-typed") {
-        request.asTyped = true;
-    } else if (name == "strict") {
-        request.strict = true;
-    } else {
-        return false;
+        return true;
     }
-    return true;
+    for (const FlagOption& flag : kFlagOptions) {
+        if (flag.name == name) {
+            request.*flag.setting = true;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Which options were given, for the combinations that make no sense.
