@@ -63,4 +63,10 @@ ExactDecimal exactDecimalOf(double positive);
 SeventeenDigits seventeenDigitsOf(double positive);
 }  // namespace c_library
 
+// shortestRoundTripText without floating-point charconv, from seventeenDigitsOf and readDecimal:
+// what the WebAssembly build writes. Public so that tests can hold it against std::to_chars.
+namespace portable {
+std::string shortestRoundTripText(double finiteValue);
+}  // namespace portable
+
 }  // namespace bagquote

@@ -163,7 +163,7 @@ std::string fixedText(double positive, const std::string& digits, const Decimal&
 
 }  // namespace
 
-std::string shortestRoundTripText(double finiteValue) {
+std::string portable::shortestRoundTripText(double finiteValue) {
     if (finiteValue == 0) return std::signbit(finiteValue) ? "-0" : "0";
     const std::string sign = finiteValue < 0 ? "-" : "";
     const double positive = std::fabs(finiteValue);

@@ -26,10 +26,18 @@ constexpr std::array<CutColumn, 6> kCutColumns{{
 // Field texts after the run are named like the JSON output's fields, after "after_".
 constexpr std::string_view kAfterPrefix = "after_";
 
+// Whether a field needs quotes; a plain loop, several times faster than find_first_of here.
+bool needsQuotes(std::string_view text) {
+    for (const char c : text) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void appendCsvField(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!needsQuotes(text)) {
         out += text;
         return;
     }

@@ -31,7 +31,7 @@ void expectSameAsToChars(const std::vector<double>& values) {
     for (const double value : values) {
         for (const double signed_value : {value, -value}) {
             const std::string expected = toCharsText(signed_value);
-            const std::string actual = shortestRoundTripText(signed_value);
+            const std::string actual = portable::shortestRoundTripText(signed_value);
             if (actual != expected && ++mismatches <= 10) {
                 ADD_FAILURE() << std::hexfloat << signed_value << ": " << actual << " instead of "
                               << expected;
