@@ -1,10 +1,9 @@
 #include "cli/batch_row_output.h"
 
-#include <cmath>
+#include <optional>
 
 #include "cli/cell_checks.h"
 #include "engine/quote_run.h"
-#include "engine/text_to_real.h"
 #include "report/price_breaks.h"
 #include "report/quote_csv.h"
 #include "report/quote_json.h"
@@ -12,21 +11,14 @@
 namespace bagquote {
 namespace {
 
-// Order totals are computed for whole quantities in the range --breaks takes.
-constexpr double kLargestTotalledQuantity = 1e9;
-
 constexpr std::string_view kYes = "yes";
 constexpr std::string_view kNo = "no";
 
 // The order total as --breaks computes it, for a quantity that is a whole number of pieces;
 // empty for any other.
 std::string orderTotalOf(const QuoteFigures& figures, const FormTexts& form) {
-    const double quantity = textToReal(form.text(TextField::quantity));
-    if (!(quantity >= 1 && quantity <= kLargestTotalledQuantity) ||
-        std::floor(quantity) != quantity) {
-        return {};
-    }
-    return orderTotalText(figures.unitPriceText, static_cast<std::uint64_t>(quantity));
+    const std::optional<std::uint64_t> quantity = wholeBagQuantity(form.text(TextField::quantity));
+    return quantity ? orderTotalText(figures.unitPriceText, *quantity) : std::string{};
 }
 
 void appendCsvRow(std::string& out, const BatchRow& row, const QuoteFigures& figures,

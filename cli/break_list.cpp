@@ -4,11 +4,10 @@
 
 #include "cli/ascii_text.h"
 #include "engine/text_to_real.h"
+#include "report/price_breaks.h"
 
 namespace bagquote {
 namespace {
-
-constexpr std::uint64_t kLargestBreak = 1'000'000'000;
 
 constexpr std::string_view kWholeNumbers = "use whole numbers from 1 to 1000000000";
 
@@ -17,7 +16,7 @@ bool parseQuantity(std::string_view item, std::vector<std::uint64_t>& quantities
     std::uint64_t quantity = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), quantity);
     if (item.empty() || error != std::errc{} || end != item.data() + item.size() || quantity == 0 ||
-        quantity > kLargestBreak) {
+        quantity > kLargestBreakQuantity) {
         return false;
     }
     quantities.push_back(quantity);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/memory_form.h"
+#include "engine/text_to_real.h"
 
 namespace bagquote {
 namespace {
@@ -89,6 +91,15 @@ std::string withTwoDecimals(std::string digits, int scale) {
 }
 
 }  // namespace
+
+std::optional<std::uint64_t> wholeBagQuantity(std::string_view quantityText) {
+    const double quantity = textToReal(quantityText);
+    if (!(quantity >= 1 && quantity <= static_cast<double>(kLargestBreakQuantity)) ||
+        std::floor(quantity) != quantity) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(quantity);
+}
 
 std::string orderTotalText(std::string_view unitPriceText, std::uint64_t quantity) {
     if (unitPriceText.find('#') != std::string_view::npos) return std::string(unitPriceText);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,13 @@ namespace bagquote {
 // The order quantities a price-break table offers beside the one entered.
 inline constexpr std::array<std::uint64_t, 6> kStandardBreakQuantities{1000, 2000,  3000,
                                                                        5000, 10000, 20000};
+
+// The largest order a price break or an order total is quoted for.
+inline constexpr std::uint64_t kLargestBreakQuantity = 1'000'000'000;
+
+// The quantity a field's text gives when it is a whole number of bags from 1 to
+// kLargestBreakQuantity, as a quote reads the text; none for any other.
+std::optional<std::uint64_t> wholeBagQuantity(std::string_view quantityText);
 
 // The order total at a unit price as shown: the price text, taken as the exact decimal it
 // spells, times the quantity, written with two decimals (rounded half up should the price ever

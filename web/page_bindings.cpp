@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,7 +22,6 @@
 #include "engine/form_actions.h"
 #include "engine/memory_form.h"
 #include "engine/number_field_rules.h"
-#include "engine/text_to_real.h"
 #include "engine/utf8.h"
 #include "report/json_writer.h"
 #include "report/price_breaks.h"
@@ -41,9 +39,6 @@ constexpr std::array kChoices{
     std::pair{Choice::laminated, std::string_view{"laminated"}},
     std::pair{Choice::invoice, std::string_view{"invoice"}},
 };
-
-// The largest order a price-break row is quoted for, as on the command line.
-constexpr double kLargestBreakQuantity = 1'000'000'000;
 
 // The names of the form's members in the order of the form's text: the text fields as the
 // quote's JSON names them, the style, the choices. The page's controls carry them as ids.
@@ -125,11 +120,7 @@ std::string normalizedText(const std::string& text) { return normalizedNumberTex
 
 // The quantity entered, when a price-break table can quote it: a whole number of bags.
 std::optional<std::uint64_t> enteredBreakQuantity(const QuoteForm& form) {
-    const double quantity = textToReal(form.text(TextField::quantity));
-    if (!(quantity >= 1 && quantity <= kLargestBreakQuantity) || std::floor(quantity) != quantity) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(quantity);
+    return wholeBagQuantity(form.text(TextField::quantity));
 }
 
 // The standard quantities with the entered one in its place, and where that is (-1: nowhere).
