@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/quote_form.h"
-#include "engine/text_to_real.h"
 
 namespace bagquote {
 
-// The numbers of a form's fields. Every call reads the field's current text and converts it
-// anew, so a text written earlier in the same run is seen by every later read.
+// The numbers of a form's fields. Every call reads the number of the field's current text, so a
+// text written earlier in the same run is seen by every later read.
 class FormNumbers {
 public:
     explicit FormNumbers(const QuoteForm& form) : form_(form) {}
@@ -21,7 +20,7 @@ public:
     [[nodiscard]] double printColorsSide() const { return read(TextField::printColorsSide); }
 
 private:
-    [[nodiscard]] double read(TextField field) const { return textToReal(form_.text(field)); }
+    [[nodiscard]] double read(TextField field) const { return form_.number(field); }
 
     const QuoteForm& form_;
 };

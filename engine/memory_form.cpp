@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/text_to_real.h"
+
 namespace bagquote {
 namespace {
 
@@ -11,7 +13,7 @@ std::size_t indexOf(Choice choice) { return static_cast<std::size_t>(choice); }
 }  // namespace
 
 MemoryForm::MemoryForm() : style_(kInitialStyle) {
-    for (const TextField field : kAllTextFields) texts_[indexOf(field)] = initialFieldText(field);
+    for (const TextField field : kAllTextFields) setText(field, initialFieldText(field));
     setFabric(kInitialFabric);
     setChecked(Choice::invoice, kInitialInvoice);
 }
@@ -28,7 +30,12 @@ MemoryForm MemoryForm::copyOf(const QuoteForm& form) {
 
 std::string MemoryForm::text(TextField field) const { return texts_[indexOf(field)]; }
 
-void MemoryForm::setText(TextField field, std::string_view text) { texts_[indexOf(field)] = text; }
+void MemoryForm::setText(TextField field, std::string_view text) {
+    texts_[indexOf(field)] = text;
+    numbers_[indexOf(field)] = textToReal(text);
+}
+
+double MemoryForm::number(TextField field) const { return numbers_[indexOf(field)]; }
 
 std::string MemoryForm::styleText() const { return style_; }
 

@@ -19,6 +19,8 @@ public:
 
     std::string text(TextField field) const override;
     void setText(TextField field, std::string_view text) override;
+    // Read once when the text is set: a quote reads each number many times.
+    double number(TextField field) const override;
     std::string styleText() const override;
     bool isChecked(Choice choice) const override;
 
@@ -28,6 +30,7 @@ public:
 
 private:
     std::array<std::string, kAllTextFields.size()> texts_;
+    std::array<double, kAllTextFields.size()> numbers_{};  // textToReal of each text
     std::string style_;
     std::array<bool, 3> checked_{};
 };

@@ -1,5 +1,7 @@
 #include "engine/quote_form.h"
 
+#include "engine/text_to_real.h"
+
 namespace bagquote {
 
 std::string_view textFieldName(TextField field) {
@@ -15,5 +17,7 @@ std::string_view textFieldName(TextField field) {
     }
     return {};
 }
+
+double QuoteForm::number(TextField field) const { return textToReal(text(field)); }
 
 }  // namespace bagquote

@@ -43,6 +43,9 @@ public:
 
     virtual std::string text(TextField field) const = 0;
     virtual void setText(TextField field, std::string_view text) = 0;
+    // The field's current text read as a number, as textToReal reads it. A form may keep the
+    // number of each text it holds; any answer must equal textToReal(text(field)).
+    virtual double number(TextField field) const;
     // The text of the selected bag style.
     virtual std::string styleText() const = 0;
     virtual bool isChecked(Choice choice) const = 0;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/form_actions.h"
 #include "engine/memory_form.h"
 #include "engine/number_field_rules.h"
+#include "engine/text_to_real.h"
 
 namespace bagquote {
 namespace {
@@ -75,6 +78,7 @@ TEST(FormDefaultsTest, ANewFormIsTheWindowAtStartUp) {
     const std::array<std::string_view, 8> texts{"2000", "30", "40", "8", "80", "12", "1", "0"};
     for (const TextField field : kAllTextFields) {
         EXPECT_EQ(form.text(field), texts[static_cast<std::size_t>(field)]);
+        EXPECT_EQ(form.number(field), textToReal(texts[static_cast<std::size_t>(field)]));
     }
     EXPECT_EQ(form.styleText(), "普通带手提带侧面");
     EXPECT_TRUE(form.isChecked(Choice::plainFabric));
@@ -94,6 +98,27 @@ TEST(FormDefaultsTest, CopyKeepsEveryTextStyleAndChoice) {
     EXPECT_EQ(copy.styleText(), "围裙");
     EXPECT_EQ(&fabricOf(copy), &kNoFabric);
     EXPECT_TRUE(copy.isChecked(Choice::invoice));
+}
+
+// A memory form reads each text as a number when it is set; what a quote reads must always be
+// the number of the text the form holds now.
+TEST(FormDefaultsTest, NumbersFollowEveryWriteAndCopy) {
+    MemoryForm form;
+    const std::array<std::string_view, 5> texts{"１２.５", "3,000", "", "abc", "-0"};
+    for (const std::string_view text : texts) {
+        form.setText(TextField::quantity, text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(form.number(TextField::quantity)),
+                  std::bit_cast<std::uint64_t>(textToReal(text)))
+            << text;
+    }
+    form.setText(TextField::width, "7");
+    MemoryForm assigned;
+    assigned = form;
+    EXPECT_EQ(assigned.number(TextField::width), 7.0);
+    EXPECT_EQ(MemoryForm::copyOf(form).number(TextField::width), 7.0);
+    // The interface's own reading, for forms that keep no numbers.
+    const QuoteForm& asInterface = form;
+    EXPECT_EQ(asInterface.QuoteForm::number(TextField::width), 7.0);
 }
 
 TEST(NumberFieldRulesTest, TypingTakesDigitsMinusAndPointOnly) {
