@@ -15,6 +15,16 @@ __extension__ using Uint128 = unsigned __int128;
 
 constexpr int kDigitsKept = 18;
 
+constexpr std::array<std::uint64_t, kDigitsKept + 1> kPowersOfTen = [] {
+    std::array<std::uint64_t, kDigitsKept + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // Collects significant digits, counting those dropped after the 18th.
 class DigitCollector {
 public:
@@ -26,6 +36,14 @@ public:
         if (count_ < kDigitsKept) digits_ = digits_ * 10 + digit;
         ++count_;
     }
+    // The next `length` digits at once, given as a number below 10^length; the first of them is
+    // not a leading zero.
+    void pushBlock(std::uint64_t block, int length) {
+        digits_ = digits_ * kPowersOfTen[static_cast<std::size_t>(length)] + block;
+        count_ += length;
+    }
+    [[nodiscard]] bool started() const { return count_ > 0; }
+    [[nodiscard]] int wanted() const { return count_ < kDigitsKept ? kDigitsKept - count_ : 0; }
     [[nodiscard]] bool full() const { return count_ >= kDigitsKept; }
     // `integerDigits` digits of the value stood before the decimal point.
     [[nodiscard]] LeadingDigits finish(int integerDigits) const {
@@ -42,7 +60,7 @@ private:
 };
 
 int pushIntegerDigits(Uint128 integer, DigitCollector& collector) {
-    std::array<unsigned, 40> reversed{};
+    std::array<unsigned, 40> reversed;  // filled before it is read
     int length = 0;
     // 128-bit division is slow; most integer parts fit in 64 bits.
     while (integer > UINT64_MAX) {
@@ -89,6 +107,19 @@ LeadingDigits leadingDigitsOf(double positive) {
     const Uint128 integer = shift >= 64 ? 0 : Uint128{mantissa >> shift};
     Uint128 fraction = Uint128{mantissa} & mask;
     const int integerDigits = pushIntegerDigits(integer, collector);
+    constexpr int kShortFraction = 64;
+    if (shift <= kShortFraction) {
+        // Past its leading zeros, a fraction below 2^64 gives all the digits still wanted from
+        // one product: fraction × 10^18 < 2^128.
+        while (!collector.started() && fraction != 0 && ((fraction * 10) >> shift) == 0) {
+            fraction *= 10;
+            collector.push(0);
+        }
+        const int wanted = collector.wanted();
+        const Uint128 scaled = fraction * kPowersOfTen[static_cast<std::size_t>(wanted)];
+        collector.pushBlock(static_cast<std::uint64_t>(scaled >> shift), wanted);
+        return collector.finish(integerDigits);
+    }
     while (fraction != 0 && !collector.full()) {
         fraction *= 10;
         collector.push(static_cast<unsigned>(fraction >> shift));

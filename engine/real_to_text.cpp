@@ -3,9 +3,11 @@
 #include "engine/real_to_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/decimal_digits.h"
 #include "engine/portable_numbers.h"
@@ -22,8 +24,8 @@ constexpr std::uint64_t kTenPower17 = 100'000'000'000'000'000;
 
 // 13 significant digits, rounded half up twice: the exact value to 17 digits, then that to 13.
 struct SignificantDigits {
-    std::string digits;  // without trailing zeros, at least one digit
-    int exponent = 0;    // of the first digit
+    std::uint64_t digits = 0;  // without trailing zeros, at least one digit
+    int exponent = 0;          // of the first digit
 };
 
 SignificantDigits roundToThirteenDigits(double positive) {
@@ -41,7 +43,7 @@ SignificantDigits roundToThirteenDigits(double positive) {
         ++exponent;
     }
     while (digits13 % 10 == 0) digits13 /= 10;
-    return {std::to_string(digits13), exponent};
+    return {digits13, exponent};
 }
 
 // 10^exponent rounded to the nearest double, as the decimal literal "1e<exponent>" would be.
@@ -52,26 +54,67 @@ double decimalPowerOfTen(int exponent) {
     return readDecimal("1e" + std::to_string(exponent));
 }
 
-std::string positionalText(const SignificantDigits& significant) {
-    const std::string& digits = significant.digits;
+// The text is put together in a buffer of its own: the longest, "-1.234567890123e-308", fits.
+class TextBuffer {
+public:
+    void put(char c) { text_[length_++] = c; }
+    void put(std::string_view part) {
+        for (const char c : part) put(c);
+    }
+    void putZeros(std::size_t count) {
+        for (; count > 0; --count) put('0');
+    }
+    // The digits of a number, at least `width` of them.
+    void putNumber(std::uint64_t number, std::size_t width = 1) {
+        std::array<char, 20> reversed;  // filled before it is read
+        std::size_t count = 0;
+        do {
+            reversed[count++] = static_cast<char>('0' + number % 10);
+            number /= 10;
+        } while (number != 0 || count < width);
+        while (count > 0) put(reversed[--count]);
+    }
+    [[nodiscard]] std::string_view view() const { return {text_.data(), length_}; }
+
+private:
+    std::array<char, 32> text_{};
+    std::size_t length_ = 0;
+};
+
+void putPositional(const SignificantDigits& significant, TextBuffer& out) {
+    TextBuffer digitBuffer;
+    digitBuffer.putNumber(significant.digits);
+    const std::string_view digits = digitBuffer.view();
     const int exponent = significant.exponent;
     if (exponent < 0) {
-        return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        out.put("0.");
+        out.putZeros(static_cast<std::size_t>(-exponent - 1));
+        out.put(digits);
+        return;
     }
     const auto integerLength = static_cast<std::size_t>(exponent) + 1;
     if (digits.size() <= integerLength) {
-        return digits + std::string(integerLength - digits.size(), '0');
+        out.put(digits);
+        out.putZeros(integerLength - digits.size());
+        return;
     }
-    return digits.substr(0, integerLength) + "." + digits.substr(integerLength);
+    out.put(digits.substr(0, integerLength));
+    out.put('.');
+    out.put(digits.substr(integerLength));
 }
 
-std::string exponentText(const SignificantDigits& significant) {
-    std::string text = significant.digits.substr(0, 1);
-    if (significant.digits.size() > 1) text += "." + significant.digits.substr(1);
-    text += significant.exponent < 0 ? "e-" : "e+";
-    const std::string magnitude = std::to_string(std::abs(significant.exponent));
-    if (magnitude.size() < 3) text.append(3 - magnitude.size(), '0');
-    return text + magnitude;
+void putExponential(const SignificantDigits& significant, TextBuffer& out) {
+    TextBuffer digitBuffer;
+    digitBuffer.putNumber(significant.digits);
+    const std::string_view digits = digitBuffer.view();
+    out.put(digits[0]);
+    if (digits.size() > 1) {
+        out.put('.');
+        out.put(digits.substr(1));
+    }
+    out.put(significant.exponent < 0 ? "e-" : "e+");
+    constexpr std::size_t kExponentWidth = 3;
+    out.putNumber(static_cast<std::uint64_t>(std::abs(significant.exponent)), kExponentWidth);
 }
 
 }  // namespace
@@ -81,10 +124,14 @@ std::string realToText(double real) {
     if (std::isinf(real)) return real > 0 ? "1.#INF" : "-1.#INF";
     if (real == 0) return "0";
     const SignificantDigits significant = roundToThirteenDigits(std::fabs(real));
-    const bool positional = significant.exponent >= -4 && significant.exponent <= 12;
-    const std::string magnitude =
-        positional ? positionalText(significant) : exponentText(significant);
-    return real < 0 ? "-" + magnitude : magnitude;
+    TextBuffer text;
+    if (real < 0) text.put('-');
+    if (significant.exponent >= -4 && significant.exponent <= 12) {
+        putPositional(significant, text);
+    } else {
+        putExponential(significant, text);
+    }
+    return std::string(text.view());
 }
 
 double roundHalfUpNudged(double real, int decimals) {

@@ -45,7 +45,6 @@ struct NumberPrefix {
     std::size_t begin = 0;
     std::size_t end = 0;
     std::size_t exponentLetter = std::string_view::npos;
-    bool negative = false;
     bool found = false;
 };
 
@@ -54,10 +53,7 @@ NumberPrefix findNumberPrefix(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i])) ++i;
     prefix.begin = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        prefix.negative = text[i] == '-';
-        ++i;
-    }
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
@@ -84,34 +80,44 @@ NumberPrefix findNumberPrefix(std::string_view text) {
     return prefix;
 }
 
-// Most field texts are short decimals: a mantissa below 2^53 and a power of ten up to 10^22
-// are exact doubles, and one division of them is correctly rounded. Takes a number without an
-// exponent; the sign in front of it is passed as `negative`.
-std::optional<double> readShortDecimal(std::string_view number, bool negative) {
+// The usual field text, read in one pass: blanks, a sign, at most 15 digits with at most one
+// point, then the end or a character that cannot start an exponent. Such a mantissa below 2^53
+// and a power of ten up to 10^15 are exact doubles, and one division of them is correctly
+// rounded. Empty for a text of another kind, which the full reading below takes.
+std::optional<double> readPlainDecimal(std::string_view text) {
     constexpr std::size_t kMaxDigits = 15;  // 10^15 < 2^53
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::uint64_t mantissa = 0;
     std::size_t digits = 0;
     std::size_t decimals = 0;
     bool point = false;
-    for (const char c : number) {
-        if (c == '.') {
-            point = true;
-        } else if (isDigit(c)) {
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
             if (++digits > kMaxDigits) return std::nullopt;
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
             if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
         }
     }
+    if (digits == 0 || (i < text.size() && isExponentLetter(text[i]))) return std::nullopt;
     const double magnitude = static_cast<double>(mantissa) / kExactPowersOfTen[decimals];
     return negative ? -magnitude : magnitude;
 }
 
 double readNumber(std::string_view text) {
+    if (auto value = readPlainDecimal(text)) return *value;
     const NumberPrefix prefix = findNumberPrefix(text);
     if (!prefix.found) return 0.0;
     const std::string_view number = text.substr(prefix.begin, prefix.end - prefix.begin);
     if (prefix.exponentLetter == std::string_view::npos) {
-        if (auto value = readShortDecimal(number, prefix.negative)) return *value;
+        if (auto value = readPlainDecimal(number)) return *value;
         return readDecimal(number);
     }
     const std::size_t letter = prefix.exponentLetter - prefix.begin;

@@ -70,8 +70,12 @@ TEST(LeadingDigitsTest, FastPathAgreesWithExactExpansion) {
     std::mt19937_64 random(20261212);
     std::uniform_int_distribution<std::uint64_t> bits(1, 0x7FEF'FFFF'FFFF'FFFF);
     std::uniform_real_distribution<double> everyday(1e-6, 1e7);
-    for (int i = 0; i < 200'000; ++i) {
-        const double value = i % 2 == 0 ? realFromBits(bits(random)) : everyday(random);
+    // Spread over the decades, so that fractions with leading zeros come up as often.
+    std::uniform_real_distribution<double> decade(-7, 8);
+    for (int i = 0; i < 300'000; ++i) {
+        const double value = i % 3 == 0   ? realFromBits(bits(random))
+                             : i % 3 == 1 ? everyday(random)
+                                          : std::pow(10.0, decade(random));
         const LeadingDigits fast = leadingDigitsOf(value);
         const LeadingDigits exact = leadingDigitsExact(value);
         ASSERT_EQ(fast.digits, exact.digits) << value;
