@@ -1,5 +1,6 @@
 #include "cli/batch_quote.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,19 +16,17 @@
 namespace bagquote {
 namespace {
 
-// Rows are read, quoted on both cores and written in chunks of this many, so memory stays
-// constant whatever the length of the file.
-constexpr std::size_t kRowsPerChunk = 4096;
+// Rows are read, quoted on both cores and written in chunks of this many.
+constexpr std::size_t kRowsPerChunk = 2048;
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kGuessedUtf8Hint =
     " (the file's start read as UTF-8: give --encoding gbk if the file is GBK)";
 
-// What every row of one file is read with.
+// What every row of one file is read with; each quoting thread has its own converter.
 struct RowReading {
     const BatchHeader& header;
     const MemoryForm& givenForm;
-    TextConverter& converter;
     FormChecks checks;
     bool asTyped;
     bool guessedUtf8;  // told from the file's start, not asked for
@@ -50,7 +49,8 @@ std::string fieldCount(std::size_t count) {
 
 // Fills the row from a record: its form and inputs, and the errors that keep it from being
 // quoted; findings are errors too, or warnings when quoting as typed.
-void prepareRow(const CsvRecord& record, RowReading& reading, BatchRow& row) {
+void prepareRow(const CsvRecord& record, const RowReading& reading, TextConverter& converter,
+                BatchRow& row) {
     row.clear();
     row.line = record.line;
     if (!record.error.empty()) {
@@ -67,9 +67,9 @@ void prepareRow(const CsvRecord& record, RowReading& reading, BatchRow& row) {
     row.inputs.resize(record.fields.size());
     for (std::size_t column = 0; column < record.fields.size(); ++column) {
         std::string& text = row.inputs[column];
-        if (!reading.converter.toUtf8(record.fields[column], text)) {
+        if (!converter.toUtf8(record.fields[column], text)) {
             row.errors.push_back("column \"" + header.names[column] + "\" is not valid " +
-                                 (reading.converter.encoding() == Encoding::gbk ? "GBK" : "UTF-8") +
+                                 (converter.encoding() == Encoding::gbk ? "GBK" : "UTF-8") +
                                  std::string(reading.guessedUtf8 ? kGuessedUtf8Hint : ""));
             return;
         }
@@ -134,11 +134,16 @@ int runBatch(std::istream& in, const CliRequest& request, std::ostream& out, std
     }
     const bool guessedUtf8 =
         request.encoding == EncodingChoice::detect && encoding == Encoding::utf8;
-    RowReading reading{header,          request.form, converter, FormChecks(!request.asTyped),
-                       request.asTyped, guessedUtf8};
+    const RowReading reading{header, request.form, FormChecks(!request.asTyped), request.asTyped,
+                             guessedUtf8};
     // JSON is always UTF-8; CSV goes out in the file's own encoding.
+    const bool writeAsUtf8 = request.json || encoding == Encoding::utf8;
     const auto write = [&](const std::string& utf8) {
-        out << (request.json ? utf8 : converter.fromUtf8(utf8));
+        if (writeAsUtf8) {
+            out << utf8;
+        } else {
+            out << converter.fromUtf8(utf8);
+        }
         return out.good();
     };
     if (!request.json) {
@@ -149,36 +154,66 @@ int runBatch(std::istream& in, const CliRequest& request, std::ostream& out, std
     }
     const RowFormat format{request.json, request.asTyped, &header.names};
 
-    bool anyBadRow = false;
-    CsvRecord record;
-    // Fills `rows` with the next chunk of rows, bad ones included. Rows are made as they are
-    // needed, so a short file costs little.
-    const auto readChunk = [&](std::vector<BatchRow>& rows) {
+    // This thread reads the records of a chunk and writes what the chunk before gave, while two
+    // others each read, check and quote half of the chunk between; the output keeps the input
+    // order. Buffers are kept from chunk to chunk, so memory stays constant whatever the
+    // length of the file.
+    struct Chunk {
+        std::vector<CsvRecord> records;
+        std::vector<BatchRow> rows;
         std::size_t count = 0;
-        while (count < kRowsPerChunk && csv.next(record)) {
-            if (count == rows.size()) rows.emplace_back();
-            prepareRow(record, reading, rows[count++]);
-        }
-        return count;
+        std::string firstOut;
+        std::string secondOut;
     };
-    // Two threads quote a chunk, half each, while this one reads the next; the output keeps
-    // the input order.
-    std::vector<BatchRow> current;
-    std::vector<BatchRow> next;
-    for (std::size_t count = readChunk(current); count > 0;) {
+    const auto readChunk = [&](Chunk& chunk) {
+        chunk.count = 0;
+        while (chunk.count < kRowsPerChunk) {
+            if (chunk.count == chunk.records.size()) chunk.records.emplace_back();
+            if (!csv.next(chunk.records[chunk.count])) break;
+            ++chunk.count;
+        }
+    };
+    TextConverter firstConverter(encoding);
+    TextConverter secondConverter(encoding);
+    const auto quoteRows = [&](Chunk& chunk, std::size_t first, std::size_t last,
+                               TextConverter& rowConverter, std::string& rowsOut) {
+        for (std::size_t i = first; i < last; ++i) {
+            prepareRow(chunk.records[i], reading, rowConverter, chunk.rows[i]);
+        }
+        // Written in a string of this thread's own: the two halves' strings share a cache line.
+        std::string ownOut = std::move(rowsOut);
+        ownOut.clear();
+        formatRows(chunk.rows, first, last, format, ownOut);
+        rowsOut = std::move(ownOut);
+    };
+
+    bool anyBadRow = false;
+    std::array<Chunk, 2> chunks;
+    Chunk* current = &chunks[0];
+    Chunk* previous = &chunks[1];  // quoted, not yet written
+    readChunk(*current);
+    while (current->count > 0) {
+        const std::size_t count = current->count;
+        if (current->rows.size() < count) current->rows.resize(count);
         const std::size_t half = count / 2;
-        std::string firstHalf;
-        std::string secondHalf;
-        std::thread first([&] { firstHalf = formatRows(current, 0, half, format); });
-        std::thread second([&] { secondHalf = formatRows(current, half, count, format); });
-        const std::size_t nextCount = readChunk(next);
+        std::thread first(
+            [&, chunk = current] { quoteRows(*chunk, 0, half, firstConverter, chunk->firstOut); });
+        std::thread second([&, chunk = current] {
+            quoteRows(*chunk, half, count, secondConverter, chunk->secondOut);
+        });
+        const bool wrote = write(previous->firstOut) && write(previous->secondOut);
+        anyBadRow = reportRows(previous->rows, previous->count, err) || anyBadRow;
+        previous->firstOut.clear();
+        previous->secondOut.clear();
+        previous->count = 0;
+        if (wrote) readChunk(*previous);
         first.join();
         second.join();
-        if (!write(firstHalf) || !write(secondHalf)) return 1;
-        anyBadRow = reportRows(current, count, err) || anyBadRow;
-        std::swap(current, next);
-        count = nextCount;
+        if (!wrote) return 1;
+        std::swap(current, previous);
     }
+    if (!write(previous->firstOut) || !write(previous->secondOut)) return 1;
+    anyBadRow = reportRows(previous->rows, previous->count, err) || anyBadRow;
     return anyBadRow ? 1 : 0;
 }
 

@@ -70,10 +70,9 @@ std::string csvHeaderLine(const std::vector<std::string>& inputColumns) {
     return line;
 }
 
-std::string formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size_t last,
-                       const RowFormat& format) {
-    std::string out;
-    out.reserve((last - first) * (format.json ? 1700 : 200));
+void formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size_t last,
+                const RowFormat& format, std::string& out) {
+    out.reserve(out.size() + (last - first) * (format.json ? 1700 : 256));
     for (std::size_t i = first; i < last; ++i) {
         BatchRow& row = rows[i];
         if (!row.errors.empty()) continue;
@@ -87,7 +86,6 @@ std::string formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size
             appendCsvRow(out, row, figures, FormTexts::of(row.form));
         }
     }
-    return out;
 }
 
 }  // namespace bagquote

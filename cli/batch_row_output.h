@@ -35,9 +35,9 @@ struct RowFormat {
 // The CSV output's header: the input columns, then the line and the results of each quote.
 std::string csvHeaderLine(const std::vector<std::string>& inputColumns);
 
-// Quotes the rows [first, last) that have no errors and writes them; a price that is not a
-// number adds to the row's errors (which leaves it out) or warnings.
-std::string formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size_t last,
-                       const RowFormat& format);
+// Quotes the rows [first, last) that have no errors and appends them to `out`; a price that is
+// not a number adds to the row's errors (which leaves it out) or warnings.
+void formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size_t last,
+                const RowFormat& format, std::string& out);
 
 }  // namespace bagquote

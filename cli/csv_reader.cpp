@@ -8,6 +8,9 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr int kEnd = -1;
 
+// Bytes that end a run of plain text outside quotes.
+bool endsPlainRun(char c) { return c == ',' || c == '\r' || c == '\n' || c == '"'; }
+
 }  // namespace
 
 CsvReader::CsvReader(std::istream& input) : input_(input), buffer_(kBufferSize) {}
@@ -43,7 +46,6 @@ std::string_view CsvReader::peekAhead(bool& complete) {
 }
 
 bool CsvReader::next(CsvRecord& record) {
-    record.fields.clear();
     record.error.clear();
 
     // Skip empty lines, counting them.
@@ -52,13 +54,40 @@ bool CsvReader::next(CsvRecord& record) {
         if (byte == '\r' && peekByte() == '\n') takeByte();
         ++line_;
     }
-    if (peekByte() == kEnd) return false;
+    if (peekByte() == kEnd) {
+        record.fields.clear();
+        return false;
+    }
     record.line = line_;
 
-    std::string field;
+    // The record's strings are kept from one record to the next, so a row of the usual width
+    // allocates nothing.
+    std::size_t count = 0;
+    const auto startField = [&]() -> std::string& {
+        if (count == record.fields.size()) record.fields.emplace_back();
+        std::string& field = record.fields[count++];
+        field.clear();
+        return field;
+    };
+    std::string* field = &startField();
     bool quoted = false;      // inside a quoted field
     bool afterQuote = false;  // a quoted field has been closed
     for (;;) {
+        if (!quoted && position_ < filled_) {
+            // Plain text up to the next comma, line break or quote, taken at once.
+            const char* const begin = buffer_.data() + position_;
+            const char* const end = buffer_.data() + filled_;
+            const char* stop = begin;
+            while (stop != end && !endsPlainRun(*stop)) ++stop;
+            if (stop != begin) {
+                if (afterQuote && record.error.empty()) {
+                    record.error = "text after the closing quote of a field";
+                }
+                field->append(begin, stop);
+                position_ += static_cast<std::size_t>(stop - begin);
+                continue;
+            }
+        }
         const int byte = takeByte();
         if (byte == kEnd) {
             if (quoted) record.error = "a quoted field is not closed";
@@ -69,20 +98,19 @@ bool CsvReader::next(CsvRecord& record) {
             if (c == '"') {
                 if (peekByte() == '"') {
                     takeByte();
-                    field += '"';
+                    *field += '"';
                 } else {
                     quoted = false;
                     afterQuote = true;
                 }
             } else {
                 if (c == '\n' || (c == '\r' && peekByte() != '\n')) ++line_;
-                field += c;
+                *field += c;
             }
             continue;
         }
         if (c == ',') {
-            record.fields.push_back(std::move(field));
-            field.clear();
+            field = &startField();
             afterQuote = false;
             continue;
         }
@@ -91,16 +119,16 @@ bool CsvReader::next(CsvRecord& record) {
             ++line_;
             break;
         }
-        if (c == '"' && field.empty() && !afterQuote) {
+        if (c == '"' && field->empty() && !afterQuote) {
             quoted = true;
             continue;
         }
         if (afterQuote && record.error.empty()) {
             record.error = "text after the closing quote of a field";
         }
-        field += c;
+        *field += c;
     }
-    record.fields.push_back(std::move(field));
+    record.fields.resize(count);
     return true;
 }
 
