@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "engine/form_actions.h"
 #include "engine/memory_form.h"
 #include "engine/number_field_rules.h"
+#include "engine/portable_numbers.h"
 #include "engine/text_to_real.h"
 
 namespace bagquote {
@@ -107,8 +106,7 @@ TEST(FormDefaultsTest, NumbersFollowEveryWriteAndCopy) {
     const std::array<std::string_view, 5> texts{"１２.５", "3,000", "", "abc", "-0"};
     for (const std::string_view text : texts) {
         form.setText(TextField::quantity, text);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(form.number(TextField::quantity)),
-                  std::bit_cast<std::uint64_t>(textToReal(text)))
+        EXPECT_EQ(bitsOfReal(form.number(TextField::quantity)), bitsOfReal(textToReal(text)))
             << text;
     }
     form.setText(TextField::width, "7");
