@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "window/desktop_link_opener.h"
 #include "window/quote_window.h"
@@ -50,10 +53,15 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(BAGQUOTE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(BAGQUOTE_APP_ID));
     const bool desktop = hasDesktopSession(argc, argv);
+    // Reading the font configuration takes milliseconds that the window's first font lookup
+    // would wait for; it is read while the application connects to the display instead.
+    std::jthread fontConfigurationReader;
+    if (desktop) fontConfigurationReader = std::jthread([] { FcInit(); });
     // Without a desktop the window system cannot start, but --help and --version still answer.
     const std::unique_ptr<QCoreApplication> application =
         desktop ? std::make_unique<QApplication>(argc, argv)
                 : std::make_unique<QCoreApplication>(argc, argv);
+    if (fontConfigurationReader.joinable()) fontConfigurationReader.join();
     readCommandLine(*application);
     if (!desktop) {
         std::fputs(

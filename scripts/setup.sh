@@ -8,7 +8,7 @@ packages=(
     clang libclang-rt-14-dev valgrind clang-format-14
     emscripten node-acorn nodejs
     chromium chromium-driver python3-selenium
-    qt6-base-dev fonts-noto-cjk fonts-wqy-microhei
+    qt6-base-dev libfontconfig-dev fonts-noto-cjk fonts-wqy-microhei
     desktop-file-utils appstream groff-base dpkg-dev file lintian
 )
 

@@ -1,6 +1,10 @@
 #include "window/picture_box.h"
 
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QScreen>
+
+#include <utility>
 
 #include "window/window_art.h"
 
@@ -9,6 +13,11 @@ namespace bagquote {
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(false);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        earlyRatio_ = screen->devicePixelRatio();
+    }
+    earlyImage_ =
+        std::async(std::launch::async, [ratio = earlyRatio_] { return bagPictureImage(ratio); });
 }
 
 // A child's show event comes before its window is mapped; the decoding is queued behind the
@@ -22,10 +31,11 @@ void PictureBox::showEvent(QShowEvent* event) {
 
 void PictureBox::decodeForScreen() {
     const qreal ratio = devicePixelRatioF();
-    if (decodedRatio_ != ratio) {
-        setPixmap(bagPicture(ratio));
-        decodedRatio_ = ratio;
-    }
+    if (decodedRatio_ == ratio) return;
+    QImage picture = earlyImage_.valid() ? earlyImage_.get() : QImage();
+    if (earlyRatio_ != ratio || picture.isNull()) picture = bagPictureImage(ratio);
+    setPixmap(QPixmap::fromImage(std::move(picture)));
+    decodedRatio_ = ratio;
 }
 
 }  // namespace bagquote

@@ -27,11 +27,11 @@ QIcon programIcon() {
 
 // Only the drawing that is shown is decoded (a QIcon of both would decode both). Between the two
 // densities the double drawing is scaled down to the ratio.
-QPixmap bagPicture(qreal devicePixelRatio) {
+QImage bagPictureImage(qreal devicePixelRatio) {
     if (devicePixelRatio <= 1.0) {
-        return QPixmap(toQString(kPictureResource));
+        return QImage(toQString(kPictureResource));
     }
-    QPixmap picture(toQString(kPictureResourceDoubleDensity));
+    QImage picture(toQString(kPictureResourceDoubleDensity));
     const qreal ratio = std::min(devicePixelRatio, 2.0);
     if (ratio < 2.0) {
         const QSize pixels(qRound(kPictureSize.width() * ratio),
@@ -40,6 +40,10 @@ QPixmap bagPicture(qreal devicePixelRatio) {
     }
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+QPixmap bagPicture(qreal devicePixelRatio) {
+    return QPixmap::fromImage(bagPictureImage(devicePixelRatio));
 }
 
 }  // namespace bagquote

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace bagquote {
@@ -12,5 +13,7 @@ QIcon programIcon();
 // The picture box's image at its natural size in logical pixels, taken from the densest drawing
 // the ratio needs: at a ratio of 2 every device pixel is drawn, not enlarged.
 QPixmap bagPicture(qreal devicePixelRatio);
+// The same as an image, which any thread may decode.
+QImage bagPictureImage(qreal devicePixelRatio);
 
 }  // namespace bagquote
