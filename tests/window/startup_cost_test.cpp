@@ -1,6 +1,6 @@
 // What building and drawing the window loads: no image plugin it does not need, one font for all
 // the Windows faces that one installed face stands in for, naming that face alone, no bold face's
-// file, and the picture only once the window is on its way to the screen.
+// file, and the picture set only once the window is on its way to the screen.
 
 #include <QFile>
 #include <QFontInfo>
@@ -99,9 +99,9 @@ private slots:
         QCOMPARE(fonts.font(FontLook{{}, 16, false}).families(), named);
     }
 
-    // Decoding the picture would delay the window's mapping; it is done while the window system
-    // maps the window, and is there for the first paint.
-    void pictureIsDecodedOnlyOnceTheWindowIsShown() {
+    // Decoding the picture would delay the window; it is decoded on another thread while the
+    // window is built, and set as the window is shown, there for the first paint.
+    void pictureIsSetAsTheWindowIsShown() {
         WindowUnderTest ui;
         auto* picture = ui.control<QLabel>("图片框1");
         QVERIFY(picture->pixmap().isNull());
