@@ -1,5 +1,6 @@
 #include "window/form_builder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -97,6 +98,11 @@ FormControls buildFormControls(QWidget& window, LinkOpener& opener) {
     const FormFonts fonts(QFontDatabase::families());
     // Before the controls are made in it, which take it as they are made.
     window.setFont(fonts.font(kWindowFont));
+    // A line edit lays its text out in the application's font before it takes its parent's; with
+    // the window's font standing in while the controls are made, the application's font file is
+    // never read for that. The report box and the fields' menus keep the application's font.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(window.font());
     for (const ControlRow& row : formControls()) {
         // A parent's row comes before its children's.
         QWidget* parent = row.parent ? &controls.get(*row.parent) : &window;
@@ -121,6 +127,7 @@ FormControls buildFormControls(QWidget& window, LinkOpener& opener) {
         }
         controls.add(row.id, *control);
     }
+    QApplication::setFont(applicationFont);
     for (QWidget* box : groupBoxes) {
         box->lower();
     }

@@ -2,6 +2,7 @@
 // the Windows faces that one installed face stands in for, naming that face alone, no bold face's
 // file, and the picture set only once the window is on its way to the screen.
 
+#include <QApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -52,6 +53,26 @@ private slots:
         WindowUnderTest ui;
         for (const QString& plugin : mappedFiles("/imageformats/")) {
             QVERIFY2(plugin.contains(QStringLiteral("jpeg")), qPrintable(plugin));
+        }
+    }
+
+    // Also before any other case has drawn: a line edit lays its text out in the application's
+    // font before it takes the window's, which would read that font's file only for this.
+    void buildingTheWindowReadsOnlyTheWindowsFontFile() {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) {
+            QSKIP("needs /proc/self/maps");
+        }
+        const QFont applicationFont = QApplication::font();
+        WindowUnderTest ui;
+        QCOMPARE(QApplication::font(), applicationFont);  // as the report box takes it
+        const QString windowFile = QStringLiteral("NotoSansCJK-Regular.ttc");
+        if (mappedFiles(qPrintable(windowFile)).isEmpty()) {
+            QSKIP("the window's faces are not Noto Sans CJK here");
+        }
+        for (const char* kind : {".ttf", ".ttc", ".otf", ".pfb"}) {
+            for (const QString& file : mappedFiles(kind)) {
+                QVERIFY2(file.endsWith(windowFile), qPrintable(file));
+            }
         }
     }
 
