@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <future>
 #include <utility>
 
 #include "engine/form_actions.h"
@@ -34,8 +35,10 @@ QuoteWindow::QuoteWindow(ReportPresenter showReport, LinkOpener& linkOpener, QWi
                           Qt::CustomizeWindowHint),
       showReport_(std::move(showReport)) {
     setWindowTitle(quoteWindowTitle());
-    setWindowIcon(programIcon());
+    // The icon's drawings are decoded on another thread while the controls are made.
+    std::future<QList<QImage>> iconImages = std::async(std::launch::async, &programIconImages);
     controls_ = buildFormControls(*this, linkOpener);
+    setWindowIcon(programIconOf(iconImages.get()));
     form_ = std::make_unique<WindowQuoteForm>(controls_);
 
     QList<QWidget*> focusOrder;

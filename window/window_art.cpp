@@ -10,8 +10,8 @@
 
 namespace bagquote {
 
-QIcon programIcon() {
-    QIcon icon;
+QList<QImage> programIconImages() {
+    QList<QImage> images;
     // The sizes of the hicolor theme that a window shows, as embedded; one file per size.
     QDirIterator sizes(QStringLiteral(":/bagquote/icons/hicolor"), QDir::Files,
                        QDirIterator::Subdirectories);
@@ -20,10 +20,18 @@ QIcon programIcon() {
         // image plugin installed.
         QImageReader reader(sizes.next(), "png");
         reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImageReader(&reader));
+        images.append(reader.read());
     }
+    return images;
+}
+
+QIcon programIconOf(const QList<QImage>& images) {
+    QIcon icon;
+    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
+
+QIcon programIcon() { return programIconOf(programIconImages()); }
 
 // Only the drawing that is shown is decoded (a QIcon of both would decode both). Between the two
 // densities the double drawing is scaled down to the ratio.
