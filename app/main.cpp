@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -33,17 +35,47 @@ bool hasDesktopSession(int argc, char* argv[]) {
            platformGiven();
 }
 
-// Answers --help and --version and refuses unknown options; Qt's own options (-platform,
-// -style, ...) are taken off the arguments by QApplication before this sees them.
-void readCommandLine(const QCoreApplication& application) {
+// Writes an answer to standard output, flushed and closed; a write that fails is told with the
+// system's reason and gives exit code 1.
+int writeAnswer(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size &&
+                         std::fflush(stdout) == 0 && std::fclose(stdout) == 0;
+    if (!written) {
+        std::fprintf(stderr, "bagquote: cannot write to standard output: %s\n",
+                     std::strerror(errno != 0 ? errno : EIO));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+// Answers --help and --version and refuses unknown options, returning the exit code; nothing
+// when the window is to open. Qt's own options (-platform, -style, ...) are taken off the
+// arguments by QApplication before this sees them. The answer returns to main, so that the
+// application is torn down (and the font configuration read for it freed) before the exit.
+std::optional<int> readCommandLine(const QCoreApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Price calculator for non-woven fabric bags: enter the order in the window and press "
         "\"点我报价\" for the unit price and the fabric cutting plan.\n"
         "For quotes in a terminal or from a script, use bagquote-cli."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(application);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    if (!parser.parse(application.arguments())) {
+        std::fprintf(stderr, "bagquote: %s\n", qPrintable(parser.errorText()));
+        return EXIT_FAILURE;
+    }
+    if (parser.isSet(version)) {
+        return writeAnswer(application.applicationName() + QLatin1Char(' ') +
+                           application.applicationVersion() + QLatin1Char('\n'));
+    }
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        parser.process(application);  // Qt alone knows its options' help; it answers and exits
+    }
+    if (parser.isSet(help)) return writeAnswer(parser.helpText());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -62,7 +94,7 @@ int main(int argc, char* argv[]) {
         desktop ? std::make_unique<QApplication>(argc, argv)
                 : std::make_unique<QCoreApplication>(argc, argv);
     if (fontConfigurationReader.joinable()) fontConfigurationReader.join();
-    readCommandLine(*application);
+    if (const std::optional<int> answered = readCommandLine(*application)) return *answered;
     if (!desktop) {
         std::fputs(
             "bagquote: the quote window needs a desktop session (neither DISPLAY nor "
