@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/portable_numbers.h"
+#include "engine/powers_of_ten.h"
 
 namespace bagquote {
 namespace {
@@ -14,16 +15,6 @@ namespace {
 __extension__ using Uint128 = unsigned __int128;
 
 constexpr int kDigitsKept = 18;
-
-constexpr std::array<std::uint64_t, kDigitsKept + 1> kPowersOfTen = [] {
-    std::array<std::uint64_t, kDigitsKept + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
 
 // Collects significant digits, counting those dropped after the 18th.
 class DigitCollector {
@@ -39,7 +30,7 @@ public:
     // The next `length` digits at once, given as a number below 10^length; the first of them is
     // not a leading zero.
     void pushBlock(std::uint64_t block, int length) {
-        digits_ = digits_ * kPowersOfTen[static_cast<std::size_t>(length)] + block;
+        digits_ = digits_ * kIntegerPowersOfTen[static_cast<std::size_t>(length)] + block;
         count_ += length;
     }
     [[nodiscard]] bool started() const { return count_ > 0; }
@@ -116,7 +107,7 @@ LeadingDigits leadingDigitsOf(double positive) {
             collector.push(0);
         }
         const int wanted = collector.wanted();
-        const Uint128 scaled = fraction * kPowersOfTen[static_cast<std::size_t>(wanted)];
+        const Uint128 scaled = fraction * kIntegerPowersOfTen[static_cast<std::size_t>(wanted)];
         collector.pushBlock(static_cast<std::uint64_t>(scaled >> shift), wanted);
         return collector.finish(integerDigits);
     }

@@ -13,22 +13,13 @@
 #include <string_view>
 
 #include "engine/portable_numbers.h"
+#include "engine/powers_of_ten.h"
 
 namespace bagquote {
 namespace {
 
 constexpr int kMostDigits = 17;  // 17 significant digits always read back as the same double
 constexpr int kMantissaBits = 52;
-
-constexpr std::array<std::uint64_t, kMostDigits + 1> kPowersOfTen = [] {
-    std::array<std::uint64_t, kMostDigits + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
 
 // digits × 10^exponent
 struct Decimal {
@@ -68,7 +59,8 @@ struct Neighbours {
 };
 
 Neighbours neighboursOf(const SeventeenDigits& rounded, int digitCount) {
-    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(kMostDigits - digitCount)];
+    const std::uint64_t scale =
+        kIntegerPowersOfTen[static_cast<std::size_t>(kMostDigits - digitCount)];
     const Decimal lower{rounded.digits / scale, rounded.exponent - digitCount + 1};
     return {lower, {lower.digits + 1, lower.exponent}, rounded.digits % scale, scale};
 }
@@ -104,7 +96,8 @@ Decimal shortestDecimal(double positive) {
     const SeventeenDigits rounded = seventeenDigitsOf(positive);
     int fewest = 1;
     int most = kMostDigits;
-    while (rounded.digits % kPowersOfTen[static_cast<std::size_t>(kMostDigits - most + 1)] == 0) {
+    while (rounded.digits % kIntegerPowersOfTen[static_cast<std::size_t>(kMostDigits - most + 1)] ==
+           0) {
         --most;
     }
     int next = most - 1;
