@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,10 +14,13 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <variant>
 
 #include <fontconfig/fontconfig.h>
 
 #include "window/desktop_link_opener.h"
+#include "window/price_book_choice.h"
 #include "window/quote_window.h"
 #include "window/report_box.h"
 
@@ -51,11 +56,16 @@ int writeAnswer(const QString& text) {
     return EXIT_SUCCESS;
 }
 
-// Answers --help and --version and refuses unknown options, returning the exit code; nothing
-// when the window is to open. Qt's own options (-platform, -style, ...) are taken off the
+// What the command line asks of the window: a price book of the user's choice.
+struct WindowRequest {
+    std::optional<QString> pricesPath;
+};
+
+// Answers --help and --version and refuses unknown options, returning the exit code; else what
+// the window is to open with. Qt's own options (-platform, -style, ...) are taken off the
 // arguments by QApplication before this sees them. The answer returns to main, so that the
 // application is torn down (and the font configuration read for it freed) before the exit.
-std::optional<int> readCommandLine(const QCoreApplication& application) {
+std::variant<int, WindowRequest> readCommandLine(const QCoreApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Price calculator for non-woven fabric bags: enter the order in the window and press "
@@ -63,6 +73,12 @@ std::optional<int> readCommandLine(const QCoreApplication& application) {
         "For quotes in a terminal or from a script, use bagquote-cli."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption prices(
+        QStringLiteral("prices"),
+        QStringLiteral("Quote with the price book in <file> instead of the user's or the "
+                       "built-in one."),
+        QStringLiteral("file"));
+    parser.addOption(prices);
     if (!parser.parse(application.arguments())) {
         std::fprintf(stderr, "bagquote: %s\n", qPrintable(parser.errorText()));
         return EXIT_FAILURE;
@@ -75,7 +91,9 @@ std::optional<int> readCommandLine(const QCoreApplication& application) {
         parser.process(application);  // Qt alone knows its options' help; it answers and exits
     }
     if (parser.isSet(help)) return writeAnswer(parser.helpText());
-    return std::nullopt;
+    WindowRequest request;
+    if (parser.isSet(prices)) request.pricesPath = parser.value(prices);
+    return request;
 }
 
 }  // namespace
@@ -94,7 +112,8 @@ int main(int argc, char* argv[]) {
         desktop ? std::make_unique<QApplication>(argc, argv)
                 : std::make_unique<QCoreApplication>(argc, argv);
     if (fontConfigurationReader.joinable()) fontConfigurationReader.join();
-    if (const std::optional<int> answered = readCommandLine(*application)) return *answered;
+    const std::variant<int, WindowRequest> commandLine = readCommandLine(*application);
+    if (const int* answered = std::get_if<int>(&commandLine)) return *answered;
     if (!desktop) {
         std::fputs(
             "bagquote: the quote window needs a desktop session (neither DISPLAY nor "
@@ -104,11 +123,21 @@ int main(int argc, char* argv[]) {
             stderr);
         return EXIT_FAILURE;
     }
+    bagquote::WindowPriceBook prices =
+        bagquote::choosePriceBook(std::get<WindowRequest>(commandLine).pricesPath);
+    const QString refusal =
+        prices.problems.isEmpty() ? QString() : bagquote::refusedPriceBooksMessage(prices);
     bagquote::DesktopLinkOpener linkOpener;
-    bagquote::QuoteWindow window(bagquote::showReportBox, linkOpener);
+    bagquote::QuoteWindow window(std::move(prices.book), bagquote::showReportBox, linkOpener);
     QObject::connect(&window, &bagquote::QuoteWindow::exitRequested, application.get(),
                      &QCoreApplication::quit);
     window.show();
+    if (!refusal.isEmpty()) {
+        // Told once the window is on the screen, over it.
+        QTimer::singleShot(0, &window, [&window, &refusal] {
+            QMessageBox::warning(&window, QStringLiteral("价格表"), refusal);
+        });
+    }
     QCoreApplication::exec();
     return EXIT_SUCCESS;
 }

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/built_in_price_book.h"
 #include "window/form_table.h"
 #include "window/link_opener.h"
 #include "window/quote_window.h"
@@ -70,7 +71,9 @@ int main(int argc, char* argv[]) {
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     int reports = 0;
     NoLinkOpener opener;
-    bagquote::QuoteWindow window([&reports](const bagquote::QuoteResult&) { ++reports; }, opener);
+    bagquote::QuoteWindow window(
+        bagquote::builtInPriceBook(), [&reports](const bagquote::QuoteResult&) { ++reports; },
+        opener);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return 1;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/built_in_price_book.h"
 #include "engine/memory_form.h"
 #include "engine/portable_numbers.h"
 #include "engine/real_to_text.h"
@@ -16,20 +17,22 @@ namespace {
 
 // A press of the quote button as the window handles it: the run, then the report's text.
 void QuoteRunWithReport(benchmark::State& state) {
+    const PriceBook book = builtInPriceBook();
     for (auto _ : state) {
         MemoryForm form;  // a fresh window's fields, as at start-up
-        const QuoteResult result = runQuote(form);
+        const QuoteResult result = runQuote(form, book);
         benchmark::DoNotOptimize(reportText(result));
     }
 }
 BENCHMARK(QuoteRunWithReport);
 
 void LaminatedFlourQuoteWithReport(benchmark::State& state) {
+    const PriceBook book = builtInPriceBook();
     for (auto _ : state) {
         MemoryForm form;
         form.setStyleText(kStyleFlour);
         form.setFabric(kLaminatedFabric);
-        const QuoteResult result = runQuote(form);
+        const QuoteResult result = runQuote(form, book);
         benchmark::DoNotOptimize(reportText(result));
     }
 }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/built_in_price_book.h"
 #include "window/link_opener.h"
 #include "window/quote_window.h"
 #include "window/report_box.h"
@@ -78,7 +79,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     NoLinkOpener opener;
-    bagquote::QuoteWindow window(bagquote::showReportBox, opener);
+    bagquote::QuoteWindow window(bagquote::builtInPriceBook(), bagquote::showReportBox, opener);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fputs("report_box_benchmark: the window was never exposed\n", stderr);

@@ -121,7 +121,8 @@ bool reportRows(const std::vector<BatchRow>& rows, std::size_t count, std::ostre
 
 }  // namespace
 
-int runBatch(std::istream& in, const CliRequest& request, std::ostream& out, std::ostream& err) {
+int runBatch(std::istream& in, const CliRequest& request, const PriceBook& book, std::ostream& out,
+             std::ostream& err) {
     CsvReader csv(in);
     const bool byteOrderMark =
         request.encoding != EncodingChoice::gbk && csv.skipUtf8ByteOrderMark();
@@ -152,7 +153,7 @@ int runBatch(std::istream& in, const CliRequest& request, std::ostream& out, std
         if (mark) out << kUtf8ByteOrderMark;
         if (!write(csvHeaderLine(header.names))) return 1;
     }
-    const RowFormat format{request.json, request.asTyped, &header.names};
+    const RowFormat format{&book, request.json, request.asTyped, &header.names};
 
     // This thread reads the records of a chunk and writes what the chunk before gave, while two
     // others each read, check and quote half of the chunk between; the output keeps the input

@@ -76,11 +76,11 @@ void formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size_t last
     for (std::size_t i = first; i < last; ++i) {
         BatchRow& row = rows[i];
         if (!row.errors.empty()) continue;
-        QuoteFigures figures = computeQuote(row.form);
+        QuoteFigures figures = computeQuote(row.form, *format.book);
         FormChecks::checkPrice(figures, format.asTyped ? row.warnings : row.errors);
         if (!row.errors.empty()) continue;
         if (format.json) {
-            appendJsonRow(out, row, quoteResultOf(row.form, std::move(figures)),
+            appendJsonRow(out, row, quoteResultOf(row.form, *format.book, std::move(figures)),
                           *format.columnNames);
         } else {
             appendCsvRow(out, row, figures, FormTexts::of(row.form));

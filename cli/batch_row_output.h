@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/memory_form.h"
+#include "engine/price_book.h"
 
 namespace bagquote {
 
@@ -27,6 +28,7 @@ struct BatchRow {
 // How rows are written: CSV lines (CR LF) or JSON lines (LF), and whether a unit price that is
 // not a number is an error of its row or, quoting as typed, a warning.
 struct RowFormat {
+    const PriceBook* book = nullptr;  // the prices every row is quoted with
     bool json = false;
     bool asTyped = false;
     const std::vector<std::string>* columnNames = nullptr;  // the input columns, for JSON

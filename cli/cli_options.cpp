@@ -20,6 +20,10 @@ std::optional<std::string> applyRunOption(std::string_view name, std::string_vie
         request.batchPath = std::string(value);
     } else if (name == "output") {
         request.outputPath = std::string(value);
+    } else if (name == "prices") {
+        request.pricesPath = std::string(value);
+    } else if (name == "check-prices") {
+        request.checkPricesPath = std::string(value);
     } else if (name == "bom") {
         if (value != "yes" && value != "no") {
             return "invalid value for --bom: \"" + std::string(value) + "\" (use yes or no)";
@@ -36,7 +40,7 @@ std::optional<std::string> applyRunOption(std::string_view name, std::string_vie
 
 bool isRunOption(std::string_view name) {
     return name == "breaks" || name == "breaks-file" || name == "batch" || name == "output" ||
-           name == "encoding" || name == "bom";
+           name == "encoding" || name == "bom" || name == "prices" || name == "check-prices";
 }
 
 // Options without a value that switch something of the run on.
@@ -45,13 +49,14 @@ struct FlagOption {
     bool CliRequest::*setting;
 };
 
-constexpr std::array<FlagOption, 6> kFlagOptions{{
+constexpr std::array<FlagOption, 7> kFlagOptions{{
     {"json", &CliRequest::json},
     {"help", &CliRequest::help},
     {"version", &CliRequest::version},
     {"list-styles", &CliRequest::listStyles},
     {"as-typed", &CliRequest::asTyped},
     {"strict", &CliRequest::strict},
+    {"print-prices", &CliRequest::printPrices},
 }};
 
 // Options without a value; returns false for a name that is none of them.
@@ -85,6 +90,9 @@ std::optional<std::string> checkCombination(const CliRequest& request, const Giv
     if (given.encoding && !request.batchPath) return "--encoding applies to --batch only";
     if (given.bom && !request.batchPath) return "--bom applies to --batch only";
     if (request.asTyped && request.strict) return "--as-typed and --strict cannot be combined";
+    if (request.checkPricesPath && request.pricesPath) {
+        return "--check-prices reads its own book; leave out --prices";
+    }
     return std::nullopt;
 }
 

@@ -21,12 +21,15 @@ struct CliRequest {
     bool listStyles = false;
     bool asTyped = false;               // --as-typed: a batch quotes suspect rows, with warnings
     bool strict = false;                // --strict: a single quote with a finding is refused
+    bool printPrices = false;           // --print-prices: write the price book in use
     std::vector<std::uint64_t> breaks;  // --breaks: whole quantities, in the order given
     std::optional<std::string> breaksPath;  // --breaks-file: a file, or "-"
     std::optional<std::string> batchPath;   // --batch: a file, or "-" for standard input
     EncodingChoice encoding = EncodingChoice::detect;
     std::optional<bool> byteOrderMark;  // --bom; unset: as the batch file has it
     std::optional<std::string> outputPath;
+    std::optional<std::string> pricesPath;       // --prices: quote with this book
+    std::optional<std::string> checkPricesPath;  // --check-prices: only check this book
 };
 
 struct CliParse {

@@ -1,6 +1,8 @@
 #include "cli/run_cli.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/cli_options.h"
@@ -9,6 +11,9 @@
 #include "cli/output_file.h"
 #include "cli/run_request.h"
 #include "engine/bag_styles.h"
+#include "engine/built_in_price_book.h"
+#include "engine/price_book_reader.h"
+#include "engine/price_book_writer.h"
 
 namespace bagquote {
 namespace {
@@ -16,17 +21,21 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
-// Runs the request into the file --output names. Bad rows of a batch are skipped and every
+// What the request writes, to the stream given; returns the exit code.
+using Output = std::function<int(std::ostream&)>;
+
+// Writes the output into the file --output names. Bad rows of a batch are skipped and every
 // good row written, so a batch's file is kept on exit code 1 as on 0; a quote that --strict
 // refuses leaves the old file as it was.
-int runIntoFile(CliRequest& request, const std::string& path, std::ostream& err) {
+int writeIntoFile(const CliRequest& request, const std::string& path, const Output& output,
+                  std::ostream& err) {
     std::string error;
     const std::unique_ptr<OutputFile> file = OutputFile::open(path, error);
     if (!file) {
         err << "bagquote-cli: " << error << '\n';
         return kFailure;
     }
-    const int exitCode = runRequest(request, file->stream(), err);
+    const int exitCode = output(file->stream());
     // Only a batch writes something on failure: its good rows.
     const bool keep = exitCode == 0 || (exitCode == kFailure && request.batchPath);
     if (!keep) {
@@ -54,6 +63,39 @@ bool printInformation(const CliRequest& request, std::ostream& out) {
     return true;
 }
 
+// The book to quote with: the one --prices names, else the built-in one; none, said on `err`,
+// when the file named cannot be read or fails a check.
+std::optional<PriceBook> priceBookFor(const CliRequest& request, std::ostream& err) {
+    if (!request.pricesPath) return builtInPriceBook();
+    PriceBookReading reading = readPriceBookFile(*request.pricesPath);
+    if (!reading.book) err << "bagquote-cli: " << reading.error << '\n';
+    return std::move(reading.book);
+}
+
+// --check-prices: the book's version and date, or why it cannot be used.
+int checkPrices(const std::string& path, std::ostream& out, std::ostream& err) {
+    const PriceBookReading reading = readPriceBookFile(path);
+    if (!reading.book) {
+        err << "bagquote-cli: " << reading.error << '\n';
+        return kUsageError;
+    }
+    out << "version: " << reading.book->version << "\ndate: " << reading.book->date << '\n';
+    return 0;
+}
+
+// Quotes, or writes the book with --print-prices, to standard output or the --output file.
+int runWithBook(CliRequest& request, std::ostream& out, std::ostream& err) {
+    const std::optional<PriceBook> book = priceBookFor(request, err);
+    if (!book) return kUsageError;
+    const Output output = [&](std::ostream& stream) {
+        if (!request.printPrices) return runRequest(request, *book, stream, err);
+        stream << priceBookJson(*book);
+        return 0;
+    };
+    const bool toFile = request.outputPath && *request.outputPath != "-";
+    return toFile ? writeIntoFile(request, *request.outputPath, output, err) : output(out);
+}
+
 }  // namespace
 
 int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
@@ -64,10 +106,13 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
     }
     CliRequest& request = parse.request;
     int exitCode = 0;
-    if (!printInformation(request, out)) {
-        const bool toFile = request.outputPath && *request.outputPath != "-";
-        if (toFile) return runIntoFile(request, *request.outputPath, err);
-        exitCode = runRequest(request, out, err);
+    const bool informed = printInformation(request, out);
+    if (!informed && request.checkPricesPath) {
+        exitCode = checkPrices(*request.checkPricesPath, out, err);
+    } else if (!informed) {
+        // A file's output is finished, and its failure said, where it is written.
+        if (request.outputPath && *request.outputPath != "-") return runWithBook(request, out, err);
+        exitCode = runWithBook(request, out, err);
     }
     const std::string failure = finishOutput(out);
     if (!failure.empty()) {

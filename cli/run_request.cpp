@@ -42,11 +42,12 @@ bool reportFindings(const std::vector<std::string>& findings, bool strict, std::
     return strict && !findings.empty();
 }
 
-int printSingleQuote(CliRequest& request, std::ostream& out, std::ostream& err) {
+int printSingleQuote(CliRequest& request, const PriceBook& book, std::ostream& out,
+                     std::ostream& err) {
     std::vector<std::string> findings;
     const FormChecks checks(false);  // a single quote is the window's, grouped numbers and all
     checks.checkBeforeQuote(request.form, findings);
-    const QuoteResult result = runQuote(request.form);
+    const QuoteResult result = runQuote(request.form, book);
     FormChecks::checkPrice(result.figures, findings);
     if (reportFindings(findings, request.strict, err)) return kFailure;
     if (request.json) {
@@ -57,7 +58,8 @@ int printSingleQuote(CliRequest& request, std::ostream& out, std::ostream& err) 
     return 0;
 }
 
-int printPriceBreaks(CliRequest& request, std::ostream& out, std::ostream& err) {
+int printPriceBreaks(CliRequest& request, const PriceBook& book, std::ostream& out,
+                     std::ostream& err) {
     if (request.breaksPath) {
         std::ifstream file;
         if (*request.breaksPath != "-") file.open(*request.breaksPath);
@@ -74,7 +76,7 @@ int printPriceBreaks(CliRequest& request, std::ostream& out, std::ostream& err) 
     }
     std::vector<std::string> findings;
     FormChecks(false).checkBeforeQuote(request.form, findings);
-    const std::vector<PriceBreak> breaks = quotePriceBreaks(request.form, request.breaks);
+    const std::vector<PriceBreak> breaks = quotePriceBreaks(request.form, book, request.breaks);
     for (const PriceBreak& priceBreak : breaks) {
         FormChecks::checkPrice(priceBreak.quote.figures, findings);
     }
@@ -83,9 +85,9 @@ int printPriceBreaks(CliRequest& request, std::ostream& out, std::ostream& err) 
     return 0;
 }
 
-int runBatchFile(CliRequest& request, std::ostream& out, std::ostream& err) {
+int runBatchFile(CliRequest& request, const PriceBook& book, std::ostream& out, std::ostream& err) {
     const std::string& path = *request.batchPath;
-    if (path == "-") return runBatch(std::cin, request, out, err);
+    if (path == "-") return runBatch(std::cin, request, book, out, err);
     struct stat status {};
     if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
         err << "bagquote-cli: " << path << " is a directory, not a batch file\n";
@@ -96,15 +98,17 @@ int runBatchFile(CliRequest& request, std::ostream& out, std::ostream& err) {
         err << "bagquote-cli: cannot open " << path << ": " << std::strerror(errno) << '\n';
         return kUsageError;
     }
-    return runBatch(file, request, out, err);
+    return runBatch(file, request, book, out, err);
 }
 
 }  // namespace
 
-int runRequest(CliRequest& request, std::ostream& out, std::ostream& err) {
-    if (!request.breaks.empty() || request.breaksPath) return printPriceBreaks(request, out, err);
-    if (request.batchPath) return runBatchFile(request, out, err);
-    return printSingleQuote(request, out, err);
+int runRequest(CliRequest& request, const PriceBook& book, std::ostream& out, std::ostream& err) {
+    if (!request.breaks.empty() || request.breaksPath) {
+        return printPriceBreaks(request, book, out, err);
+    }
+    if (request.batchPath) return runBatchFile(request, book, out, err);
+    return printSingleQuote(request, book, out, err);
 }
 
 }  // namespace bagquote

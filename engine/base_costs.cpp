@@ -5,67 +5,55 @@
 #include "engine/form_numbers.h"
 
 namespace bagquote {
-namespace {
 
-// The width charge: up to 40 cm, below 50 cm, and from 50 cm on.
-constexpr double kNarrowUpTo = 40;
-constexpr double kMiddleBelow = 50;
-constexpr double kNarrowCharge = 0.22;
-constexpr double kMiddleCharge = 0.3;
-constexpr double kWideCharge = 0.4;
-
-// Orders up to this quantity share fixed totals; larger ones pay fixed charges a bag.
-constexpr double kSmallRunUpTo = 1000;
-constexpr double kSmallRunTotalA = 30;
-constexpr double kSmallRunTotalB = 100;
-constexpr double kLargeRunChargeA = 0.03;
-constexpr double kLargeRunChargeB = 0.02;
-
-}  // namespace
-
-void computeFabricCosts(const QuoteForm& form, QuoteFigures& figures) {
+void computeFabricCosts(const QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
     // The front and back length here leaves out the side width, unlike the main cut length.
-    figures.clothArea = frontAndBackArea(in, kFrontAndBackAllowance) + sidePanelsArea(in);
-    figures.areaCharge = areaCharge(figures.clothArea);
+    figures.clothArea =
+        frontAndBackArea(in, book.allowances.frontAndBack) + sidePanelsArea(in, book.allowances);
+    figures.areaCharge = areaCharge(figures.clothArea, book);
     figures.clothCost = fabricCostPricingGrams(in, figures.clothArea);
 }
 
-void computeFixedCharges(QuoteFigures& figures) {
-    figures.chargeA = 0.01;
-    figures.chargeB = 0.19;
+void computeFixedCharges(const PriceBook& book, QuoteFigures& figures) {
+    figures.chargeA = book.fixedCharges.chargeA;
+    figures.chargeB = book.fixedCharges.chargeB;
 }
 
-void computeStrapAndTapeCosts(const QuoteForm& form, QuoteFigures& figures) {
+void computeStrapAndTapeCosts(const QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
-    figures.handleCost = strapCost(in);
-    figures.bindingCost = tapeCost(tapeLengthRoundBag(in));
+    figures.handleCost = strapCost(in, book);
+    figures.bindingCost = tapeCost(tapeLengthRoundBag(in), book.rolls);
 }
 
-void computeWalletClothArea(const QuoteForm& form, QuoteFigures& figures) {
+void computeWalletClothArea(const QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
     // Front and back are cut as long as the main piece, side width included.
-    const double frontAndBack = mainCutLength(in) * in.width();
-    figures.walletClothArea = (frontAndBack + sidePanelsArea(in)) + walletFold(in);
+    const double frontAndBack = mainCutLength(in, book.allowances) * in.width();
+    figures.walletClothArea = (frontAndBack + sidePanelsArea(in, book.allowances)) + walletFold(in);
 }
 
-void computeWidthCharge(const QuoteForm& form, QuoteFigures& figures) {
+void computeWidthCharge(const QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
-    if (isAtMost(in.width(), kNarrowUpTo)) {
-        figures.widthCharge = kNarrowCharge;
-    } else if (isBelow(in.width(), kMiddleBelow)) {
-        figures.widthCharge = kMiddleCharge;
+    const PriceBook::WidthCharge& charge = book.widthCharge;
+    if (isAtMost(in.width(), charge.narrowUpTo)) {
+        figures.widthCharge = charge.narrow;
+    } else if (isBelow(in.width(), charge.middleBelow)) {
+        figures.widthCharge = charge.middle;
     } else {
-        figures.widthCharge = kWideCharge;
+        figures.widthCharge = charge.wide;
     }
 }
 
-void computeSmallRunCharges(const QuoteForm& form, QuoteFigures& figures) {
+void computeSmallRunCharges(const QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
-    figures.smallRunChargeA =
-        isAbove(in.quantity(), kSmallRunUpTo) ? kLargeRunChargeA : kSmallRunTotalA / in.quantity();
-    figures.smallRunChargeB =
-        isAbove(in.quantity(), kSmallRunUpTo) ? kLargeRunChargeB : kSmallRunTotalB / in.quantity();
+    const PriceBook::SmallRunCharges& charges = book.smallRunCharges;
+    const auto chargeOf = [&](const PriceBook::SmallRunCharge& charge) {
+        return isAbove(in.quantity(), charges.upTo) ? charge.perBagAbove
+                                                    : charge.orderTotal / in.quantity();
+    };
+    figures.smallRunChargeA = chargeOf(charges.smallRunChargeA);
+    figures.smallRunChargeB = chargeOf(charges.smallRunChargeB);
 }
 
 }  // namespace bagquote

@@ -6,19 +6,20 @@
 
 namespace bagquote {
 
-void computeCutPieces(const QuoteForm& form, QuoteFigures& figures) {
+void computeCutPieces(const QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
     figures.sideCutWidth = in.side();
-    figures.mainCutLength = mainCutLength(in);
+    figures.mainCutLength = mainCutLength(in, book.allowances);
     figures.sideCutCount = in.quantity() * 2;
-    figures.sideCutLength = in.height() + 3;
+    figures.sideCutLength = in.height() + book.allowances.sidePanel;
 }
 
-void computeRolls(const QuoteForm& form, QuoteFigures& figures) {
+void computeRolls(const QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
-    // Strap: (width + 10) cm twice a bag. Tape: the main cut length twice a bag.
-    figures.handleRolls = ((strapLength(in) * in.quantity()) / kRollLength) * 2;
-    figures.bindingRolls = ((mainCutLength(in) * in.quantity()) * 2) / kRollLength;
+    const double rollLength = book.rolls.lengthInCm;
+    // Strap: one handle's length twice a bag. Tape: the main cut length twice a bag.
+    figures.handleRolls = ((strapLength(in, book.allowances) * in.quantity()) / rollLength) * 2;
+    figures.bindingRolls = ((mainCutLength(in, book.allowances) * in.quantity()) * 2) / rollLength;
 }
 
 void applySidePrintAdjustment(const QuoteForm& form, QuoteFigures& figures) {

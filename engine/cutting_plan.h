@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/price_book.h"
 #include "engine/quote_figures.h"
 #include "engine/quote_form.h"
 
@@ -9,9 +10,9 @@ namespace bagquote {
 // binding tape. These figures are reported, never priced, and read fields only.
 
 // The main piece's length and the side pieces' width, count and length.
-void computeCutPieces(const QuoteForm& form, QuoteFigures& figures);
-// Rolls of 400 m of handle strap and of binding tape for the whole order.
-void computeRolls(const QuoteForm& form, QuoteFigures& figures);
+void computeCutPieces(const QuoteForm& form, const PriceBook& book, QuoteFigures& figures);
+// Rolls of handle strap and of binding tape for the whole order.
+void computeRolls(const QuoteForm& form, const PriceBook& book, QuoteFigures& figures);
 // With side printing, the side fabric is cut as a quarter as many pieces, each four times as wide.
 void applySidePrintAdjustment(const QuoteForm& form, QuoteFigures& figures);
 

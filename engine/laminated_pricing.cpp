@@ -5,36 +5,34 @@
 #include "engine/form_numbers.h"
 
 namespace bagquote {
-namespace {
 
-constexpr double kNoSmallRunChargeFrom = 10000;  // pieces
-constexpr double kSmallRunTotal = 500;           // yuan, spread over a smaller order
-constexpr const char* kLaminatedClothPrice = "11.1";
-constexpr double kPrintPricePerSquareCm = 0.1;  // yuan a colour, for the whole order
-
-}  // namespace
-
-void applyLaminatedPricing(QuoteForm& form, QuoteFigures& figures) {
+void applyLaminatedPricing(QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
-    figures.laminationSmallRunCharge =
-        isAtLeast(in.quantity(), kNoSmallRunChargeFrom) ? 0 : kSmallRunTotal / in.quantity();
-    form.setText(TextField::clothPrice, kLaminatedClothPrice);
-    // The area charge takes a sheet shorter by 3 cm than the fabric and the printing.
-    figures.areaCharge = areaCharge(laminatedSheetArea(in, kShortLaminatedAllowance));
-    figures.clothCost = fabricCostPricingGrams(in, laminatedSheetArea(in, kFrontAndBackAllowance));
-    // 0.1 yuan per cm² and colour for the whole order.
-    figures.laminationPrintCost = laminatedSheetArea(in, kFrontAndBackAllowance) *
-                                  in.printColorsFB() * kPrintPricePerSquareCm / in.quantity();
+    const PriceBook::Laminated& laminated = book.laminated;
+    const PriceBook::Allowances& allowances = book.allowances;
+    figures.laminationSmallRunCharge = isAtLeast(in.quantity(), laminated.noSmallRunChargeFrom)
+                                           ? 0
+                                           : laminated.laminationSmallRunTotal / in.quantity();
+    form.setText(TextField::clothPrice, laminated.clothPriceText);
+    // The area charge takes a shorter sheet than the fabric and the printing.
+    figures.areaCharge =
+        areaCharge(laminatedSheetArea(in, allowances, allowances.laminatedAreaChargeLength), book);
+    figures.clothCost =
+        fabricCostPricingGrams(in, laminatedSheetArea(in, allowances, allowances.frontAndBack));
+    // A price a cm² and colour for the whole order.
+    figures.laminationPrintCost = laminatedSheetArea(in, allowances, allowances.frontAndBack) *
+                                  in.printColorsFB() * laminated.printPricePerSquareCm /
+                                  in.quantity();
     figures.widthCharge = 0;
     figures.printCost = 0;
     figures.handleCost = 0;
     figures.bindingCost = 0;
     figures.smallRunChargeA = 0;
     figures.chargeA = 0;
-    figures.chargeB = 0.02;
+    figures.chargeB = laminated.chargeB;
     figures.walletStyleCharge = 0;
     figures.flatStyleCharge = 0;
-    figures.laminationCharge = 0.5;
+    figures.laminationCharge = laminated.laminationCharge;
     figures.smallRunChargeB = 0;
 }
 

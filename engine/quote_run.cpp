@@ -10,8 +10,6 @@
 namespace bagquote {
 namespace {
 
-constexpr double kInvoiceRate = 0.07;
-
 bool pricesLaminatedFabric(const QuoteForm& form) {
     if (form.isChecked(Choice::plainFabric)) return false;
     return form.isChecked(Choice::laminated);
@@ -27,27 +25,27 @@ double sumOfPricedFigures(const QuoteFigures& f) {
 
 }  // namespace
 
-QuoteFigures computeBaseFigures(const QuoteForm& form) {
+QuoteFigures computeBaseFigures(const QuoteForm& form, const PriceBook& book) {
     QuoteFigures figures;
-    computeCutPieces(form, figures);
-    computeFabricCosts(form, figures);
-    computeFixedCharges(figures);
-    computeRolls(form, figures);
-    computeStrapAndTapeCosts(form, figures);
-    computeWalletClothArea(form, figures);
-    computeWidthCharge(form, figures);
-    computePrintCost(form, figures);
-    computeSmallRunCharges(form, figures);
+    computeCutPieces(form, book, figures);
+    computeFabricCosts(form, book, figures);
+    computeFixedCharges(book, figures);
+    computeRolls(form, book, figures);
+    computeStrapAndTapeCosts(form, book, figures);
+    computeWalletClothArea(form, book, figures);
+    computeWidthCharge(form, book, figures);
+    computePrintCost(form, book, figures);
+    computeSmallRunCharges(form, book, figures);
     applySidePrintAdjustment(form, figures);
     return figures;
 }
 
-QuoteFigures computeQuote(QuoteForm& form) {
+QuoteFigures computeQuote(QuoteForm& form, const PriceBook& book) {
     // No stage before the style rules writes a field; the rules and the laminated pricing may.
-    QuoteFigures figures = computeBaseFigures(form);
-    applyStyleRules(form, figures);
-    if (pricesLaminatedFabric(form)) applyLaminatedPricing(form, figures);
-    if (form.isChecked(Choice::invoice)) figures.invoiceRate = kInvoiceRate;
+    QuoteFigures figures = computeBaseFigures(form, book);
+    applyStyleRules(form, book, figures);
+    if (pricesLaminatedFabric(form)) applyLaminatedPricing(form, book, figures);
+    if (form.isChecked(Choice::invoice)) figures.invoiceRate = book.invoiceRate;
 
     const double sum = sumOfPricedFigures(figures);
     // The surcharge is formed first and added: not sum × (1 + rate), which rounds differently.

@@ -12,48 +12,43 @@
 namespace bagquote {
 namespace {
 
-void applyHandlesNoSides(QuoteForm& form, QuoteFigures& figures) {
+void applyHandlesNoSides(QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
     form.setText(TextField::side, "0");
     figures.areaCharge = 0;
     figures.clothCost =
-        fabricCostPricingKilograms(in, frontAndBackArea(in, kFrontAndBackAllowance));
+        fabricCostPricingKilograms(in, frontAndBackArea(in, book.allowances.frontAndBack));
     figures.handleCost = 0;
     // Reads the side width just written: the tape runs round front and back only.
-    figures.bindingCost = tapeCost(tapeLengthRoundBag(in));
+    figures.bindingCost = tapeCost(tapeLengthRoundBag(in), book.rolls);
 }
 
-void applyPunchedWithSides(QuoteForm& form, QuoteFigures& figures) {
+void applyPunchedWithSides(QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
     figures.areaCharge = 0;
-    figures.clothArea = frontAndBackArea(in, kLongFrontAndBackAllowance) + sidePanelsArea(in);
+    figures.clothArea = frontAndBackArea(in, book.allowances.punchedFrontAndBack) +
+                        sidePanelsArea(in, book.allowances);
     figures.clothCost = fabricCostPricingGrams(in, figures.clothArea);
     figures.handleCost = 0;
-    // height × 24 ÷ 40000: twice the height at the tape's price (doubling is exact).
-    figures.bindingCost = tapeCost(in.height() * 2);
+    // Twice the height at the tape's price (doubling is exact).
+    figures.bindingCost = tapeCost(in.height() * 2, book.rolls);
 }
 
-// Flat bags and flour bags: priced alike, by side colours only, with rates that change at 5000.
-struct FlatBagRates {
-    double sidePrintRate;
-    double widthCharge;
-    double chargeB;
-};
+// Flat bags and flour bags: priced alike, by side colours only, with rates that change at a
+// quantity of their own.
+const PriceBook::FlatBagRates& ratesForQuantity(const QuoteForm& form,
+                                                const PriceBook::FlatBagPrices& prices) {
+    return isBelow(FormNumbers(form).quantity(), prices.largeRunFrom) ? prices.smallRun
+                                                                      : prices.largeRun;
+}
 
-struct FlatBagRateTable {
-    FlatBagRates fromLargeRun;  // 5000 pieces and more
-    FlatBagRates belowLargeRun;
-};
-
-constexpr double kLargeRun = 5000;
-constexpr FlatBagRateTable kFlatBagRates{{0.3, 0, 0.1}, {0.1, 0.1, 0.15}};
-constexpr FlatBagRateTable kFlourBagRates{{0.1, 0, 0.1}, {0.1, 0.1, 0.15}};
-
-void applyFlatBagPricing(const QuoteForm& form, QuoteFigures& figures, const FlatBagRates& rates) {
+void applyFlatBagPricing(const QuoteForm& form, const PriceBook& book,
+                         const PriceBook::FlatBagPrices& prices,
+                         const PriceBook::FlatBagRates& rates, QuoteFigures& figures) {
     const FormNumbers in(form);
     figures.areaCharge = 0;
     figures.clothCost =
-        fabricCostPricingKilograms(in, frontAndBackArea(in, kLongFrontAndBackAllowance));
+        fabricCostPricingKilograms(in, frontAndBackArea(in, book.allowances.punchedFrontAndBack));
     figures.printCost = in.printColorsSide() * rates.sidePrintRate;
     figures.handleCost = 0;
     figures.bindingCost = 0;
@@ -61,55 +56,51 @@ void applyFlatBagPricing(const QuoteForm& form, QuoteFigures& figures, const Fla
     figures.chargeA = 0;
     figures.smallRunChargeA = 0;
     figures.walletStyleCharge = 0;
-    figures.flatStyleCharge = 0.12;
+    figures.flatStyleCharge = prices.flatStyleCharge;
     figures.chargeB = rates.chargeB;
 }
 
-const FlatBagRates& ratesForQuantity(const QuoteForm& form, const FlatBagRateTable& table) {
-    return isBelow(FormNumbers(form).quantity(), kLargeRun) ? table.belowLargeRun
-                                                            : table.fromLargeRun;
+void applyFlat(QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
+    applyFlatBagPricing(form, book, book.flatBag, ratesForQuantity(form, book.flatBag), figures);
 }
 
-void applyFlat(QuoteForm& form, QuoteFigures& figures) {
-    applyFlatBagPricing(form, figures, ratesForQuantity(form, kFlatBagRates));
-}
-
-void applyFoldingWallet(QuoteForm& form, QuoteFigures& figures) {
+void applyFoldingWallet(QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
+    const PriceBook::FoldingWallet& wallet = book.foldingWallet;
     figures.clothCost = fabricCostPricingKilograms(in, figures.walletClothArea);
-    figures.widthCharge = figures.widthCharge * 1.5;
+    figures.widthCharge = figures.widthCharge * wallet.widthChargeFactor;
     figures.areaCharge = 0;
-    figures.walletStyleCharge = 0.15;
+    figures.walletStyleCharge = wallet.walletStyleCharge;
     // The tape also runs along the fold, the same extra term as in the wallet's fabric area.
-    figures.bindingCost = tapeCost(tapeLengthRoundBag(in) + walletFold(in));
-    figures.printCost = figures.printCost * 2;
+    figures.bindingCost = tapeCost(tapeLengthRoundBag(in) + walletFold(in), book.rolls);
+    figures.printCost = figures.printCost * wallet.printCostFactor;
 }
 
-void applyFlour(QuoteForm& form, QuoteFigures& figures) {
-    const FlatBagRates& rates = ratesForQuantity(form, kFlourBagRates);
+void applyFlour(QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
+    const PriceBook::FlatBagRates& rates = ratesForQuantity(form, book.flourBag);
     form.setText(TextField::side, "0");
     form.setText(TextField::printColorsFB, "4");
-    applyFlatBagPricing(form, figures, rates);
+    applyFlatBagPricing(form, book, book.flourBag, rates, figures);
 }
 
-void applyApron(QuoteForm& form, QuoteFigures& figures) {
+void applyApron(QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
     form.setText(TextField::side, "0");
     figures.areaCharge = 0;
     figures.handleCost = 0;
-    figures.bindingCost = tapeCost(in.width() * 2 + in.height() * 2 + in.width() * 3);
+    figures.bindingCost = tapeCost(in.width() * 2 + in.height() * 2 + in.width() * 3, book.rolls);
 }
 
-void applyHandlesWithSides(QuoteForm& form, QuoteFigures& figures) {
+void applyHandlesWithSides(QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const FormNumbers in(form);
     figures.areaCharge = 0;
-    figures.handleCost = strapCost(in);
-    figures.bindingCost = tapeCost(tapeLengthRoundBag(in));
+    figures.handleCost = strapCost(in, book);
+    figures.bindingCost = tapeCost(tapeLengthRoundBag(in), book.rolls);
 }
 
 struct StyleRule {
     std::string_view style;
-    void (*apply)(QuoteForm&, QuoteFigures&);
+    void (*apply)(QuoteForm&, const PriceBook&, QuoteFigures&);
 };
 
 // In the order the styles are tested; the texts are distinct, so at most one applies.
@@ -125,11 +116,11 @@ constexpr std::array<StyleRule, 7> kStyleRules{{
 
 }  // namespace
 
-void applyStyleRules(QuoteForm& form, QuoteFigures& figures) {
+void applyStyleRules(QuoteForm& form, const PriceBook& book, QuoteFigures& figures) {
     const std::string style = form.styleText();
     for (const StyleRule& rule : kStyleRules) {
         if (textEquals(style, rule.style)) {
-            rule.apply(form, figures);
+            rule.apply(form, book, figures);
             return;
         }
     }

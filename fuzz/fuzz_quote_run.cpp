@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/bag_styles.h"
+#include "engine/built_in_price_book.h"
 #include "engine/memory_form.h"
 #include "fuzz_check.h"
 #include "report/quote_result.h"
@@ -50,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const MemoryForm before = form;
 
-    const QuoteResult result = runQuote(form);
+    // Read once: the book is the same for every input.
+    static const PriceBook book = builtInPriceBook();
+    const QuoteResult result = runQuote(form, book);
     const std::string text = reportText(result);
 
     FUZZ_CHECK(result.title == kQuoteReportTitle);

@@ -109,20 +109,20 @@ std::string orderTotalText(std::string_view unitPriceText, std::uint64_t quantit
     return price.negative && !zero ? "-" + total : total;
 }
 
-PriceBreak quotePriceBreak(const QuoteForm& form, std::uint64_t quantity) {
+PriceBreak quotePriceBreak(const QuoteForm& form, const PriceBook& book, std::uint64_t quantity) {
     MemoryForm copy = MemoryForm::copyOf(form);
     copy.setText(TextField::quantity, std::to_string(quantity));
-    PriceBreak priceBreak{quantity, runQuote(copy), {}};
+    PriceBreak priceBreak{quantity, runQuote(copy, book), {}};
     priceBreak.orderTotalText = orderTotalText(priceBreak.quote.unitPriceText(), quantity);
     return priceBreak;
 }
 
-std::vector<PriceBreak> quotePriceBreaks(const QuoteForm& form,
+std::vector<PriceBreak> quotePriceBreaks(const QuoteForm& form, const PriceBook& book,
                                          std::span<const std::uint64_t> quantities) {
     std::vector<PriceBreak> breaks;
     breaks.reserve(quantities.size());
     for (const std::uint64_t quantity : quantities) {
-        breaks.push_back(quotePriceBreak(form, quantity));
+        breaks.push_back(quotePriceBreak(form, book, quantity));
     }
     return breaks;
 }

@@ -37,8 +37,12 @@ struct PriceBreak {
     std::string orderTotalText;
 };
 
-PriceBreak quotePriceBreak(const QuoteForm& form, std::uint64_t quantity);
-std::vector<PriceBreak> quotePriceBreaks(const QuoteForm& form,
+PriceBreak quotePriceBreak(const QuoteForm& form, const PriceBook& book, std::uint64_t quantity);
+std::vector<PriceBreak> quotePriceBreaks(const QuoteForm& form, const PriceBook& book,
                                          std::span<const std::uint64_t> quantities);
+// A break's quote names its book, which must outlive it.
+PriceBreak quotePriceBreak(const QuoteForm&, const PriceBook&&, std::uint64_t) = delete;
+std::vector<PriceBreak> quotePriceBreaks(const QuoteForm&, const PriceBook&&,
+                                         std::span<const std::uint64_t>) = delete;
 
 }  // namespace bagquote

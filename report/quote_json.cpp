@@ -19,6 +19,12 @@ void addQuoteMembers(JsonObjectWriter& object, const QuoteResult& result) {
     }
     fields.add("style", result.form.style);
     fields.close();
+    if (result.priceBook != nullptr) {
+        JsonObjectWriter book = object.addObject("priceBook");
+        book.add("version", result.priceBook->version);
+        book.add("date", result.priceBook->date);
+        book.close();
+    }
 }
 
 std::string quoteJson(const QuoteResult& result) {

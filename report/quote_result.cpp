@@ -35,14 +35,17 @@ void ReportLines::end() {
     if (ended_ < kCount) ends_[ended_++] = text_.size();
 }
 
-QuoteResult quoteResultOf(const QuoteForm& form, QuoteFigures figures) {
+QuoteResult quoteResultOf(const QuoteForm& form, const PriceBook& book, QuoteFigures figures) {
     QuoteResult result;
+    result.priceBook = &book;
     result.figures = std::move(figures);
     result.form = FormTexts::of(form);
     result.lines = reportLines(result.form, result.figures);
     return result;
 }
 
-QuoteResult runQuote(QuoteForm& form) { return quoteResultOf(form, computeQuote(form)); }
+QuoteResult runQuote(QuoteForm& form, const PriceBook& book) {
+    return quoteResultOf(form, book, computeQuote(form, book));
+}
 
 }  // namespace bagquote

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/form_defaults.h"
+#include "engine/price_book.h"
 #include "engine/quote_figures.h"
 #include "engine/quote_form.h"
 
@@ -59,6 +60,8 @@ private:
 // a JSON object or a CSV row.
 struct QuoteResult {
     std::string_view title = kQuoteReportTitle;
+    // The book the quote was priced with, which must outlive the result.
+    const PriceBook* priceBook = nullptr;
     QuoteFigures figures;
     FormTexts form;
     ReportLines lines;
@@ -66,11 +69,14 @@ struct QuoteResult {
     const std::string& unitPriceText() const { return figures.unitPriceText; }
 };
 
-// The result of figures that a run on this form has just computed.
-QuoteResult quoteResultOf(const QuoteForm& form, QuoteFigures figures);
+// The result of figures that a run on this form has just computed with the book.
+QuoteResult quoteResultOf(const QuoteForm& form, const PriceBook& book, QuoteFigures figures);
+QuoteResult quoteResultOf(const QuoteForm&, const PriceBook&&, QuoteFigures) = delete;
 
-// One press of the quote button: computeQuote, which may correct fields of the form, then the
-// result that a front end shows its own way.
-QuoteResult runQuote(QuoteForm& form);
+// One press of the quote button: computeQuote with the book, which may correct fields of the
+// form, then the result that a front end shows its own way.
+QuoteResult runQuote(QuoteForm& form, const PriceBook& book);
+// A result names its book: a book that ends with the call would leave it naming none.
+QuoteResult runQuote(QuoteForm&, const PriceBook&&) = delete;
 
 }  // namespace bagquote

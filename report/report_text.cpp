@@ -101,7 +101,7 @@ ReportLines reportLines(const FormTexts& form, const QuoteFigures& figures) {
 const std::string& reportText(const QuoteResult& result) { return result.lines.joined(); }
 
 std::string buildQuoteReportText(const QuoteForm& form, const QuoteFigures& figures) {
-    return reportText(quoteResultOf(form, figures));
+    return reportLines(FormTexts::of(form), figures).joined();
 }
 
 }  // namespace bagquote

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/bag_styles.h"
+#include "engine/built_in_price_book.h"
 #include "engine/form_actions.h"
 #include "engine/memory_form.h"
 #include "engine/number_field_rules.h"
@@ -150,7 +151,8 @@ BreakQuantities breakQuantitiesFor(std::optional<std::uint64_t> entered) {
 std::string pressQuote(const std::string& text) {
     MemoryForm form = formOf(text);
     const MemoryForm asPressed = MemoryForm::copyOf(form);
-    const QuoteResult result = runQuote(form);
+    const PriceBook book = builtInPriceBook();
+    const QuoteResult result = runQuote(form, book);
     const BreakQuantities breaks = breakQuantitiesFor(enteredBreakQuantity(asPressed));
 
     std::string out;
@@ -159,7 +161,7 @@ std::string pressQuote(const std::string& text) {
     answer.add("report", reportText(result));
     answer.add("enteredBreak", static_cast<double>(breaks.enteredIndex));
     JsonArrayWriter rows = answer.addArray("breaks");
-    for (const PriceBreak& priceBreak : quotePriceBreaks(asPressed, breaks.quantities)) {
+    for (const PriceBreak& priceBreak : quotePriceBreaks(asPressed, book, breaks.quantities)) {
         JsonObjectWriter row = rows.addObject();
         row.add("quantity", std::to_string(priceBreak.quantity));
         row.add("unitPriceText", priceBreak.quote.unitPriceText());
@@ -174,13 +176,14 @@ std::string pressQuote(const std::string& text) {
 // One quote and its report text: what a press computes, without the price breaks.
 std::string quoteReport(const std::string& text) {
     MemoryForm form = formOf(text);
-    return reportText(runQuote(form));
+    return reportText(runQuote(form, builtInPriceBook()));
 }
 
 // The quote and the price breaks exactly as bagquote-cli --json writes them.
 std::string quoteJsonOf(const std::string& text) {
     MemoryForm form = formOf(text);
-    return quoteJson(runQuote(form));
+    const PriceBook book = builtInPriceBook();
+    return quoteJson(runQuote(form, book));
 }
 
 // The quantities as whole numbers separated by commas, as --breaks takes them.
@@ -191,7 +194,8 @@ std::string priceBreaksJsonOf(const std::string& text, const std::string& quanti
         at = std::from_chars(at, quantityList.data() + quantityList.size(), quantity).ptr + 1;
         quantities.push_back(quantity);
     }
-    return priceBreaksJson(quotePriceBreaks(formOf(text), quantities));
+    const PriceBook book = builtInPriceBook();
+    return priceBreaksJson(quotePriceBreaks(formOf(text), book, quantities));
 }
 
 }  // namespace

@@ -9,6 +9,11 @@ namespace bagquote {
 FormLabel::FormLabel(const QString& text, Qt::Alignment alignment, bool wordWrap, QWidget* parent)
     : QWidget(parent), text_(text), alignment_(alignment), wordWrap_(wordWrap) {}
 
+void FormLabel::setText(const QString& text) {
+    text_ = text;
+    update();
+}
+
 void FormLabel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));

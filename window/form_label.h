@@ -15,6 +15,7 @@ public:
               QWidget* parent = nullptr);
 
     QString text() const { return text_; }
+    void setText(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

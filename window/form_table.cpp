@@ -54,7 +54,7 @@ constexpr std::array kControls{
 //             id                      kind          object name    parent      client geometry            text                                          font                              colour  alignment    wrap   visible
     ControlRow{titleFrame,             groupBox,     "分组框3",     kOnWindow,  QRect{15, 12, 443, 92},    "",                                           kNoFont,                          kBlack, kLeftTop,    false, true},
     ControlRow{titleLabel,             label,        "标签1",       kOnWindow,  QRect{35, 28, 407, 48},    "澄岚无纺布袋自动报价器",                     FontLook{"黑体", 35, true},       kBlack, kLeftMiddle, false, true},
-    ControlRow{versionLabel,           label,        "标签2",       kOnWindow,  QRect{294, 77, 146, 16},   "2013-V6.5版--8月08日更新",                   FontLook{"文鼎CS长美黑", 12},     kBlack, kLeftMiddle, false, true},
+    ControlRow{versionLabel,           label,        "标签2",       kOnWindow,  QRect{294, 77, 146, 16},   "",  /* the price book's version */           FontLook{"文鼎CS长美黑", 12},     kBlack, kLeftMiddle, false, true},
     ControlRow{homePageCaption,        label,        "标签9",       titleFrame, QRect{45, 76, 64, 16},     "公司网站：",                                 FontLook{kDefaultFace, 14},       kBlack, kLeftMiddle, false, true},
     ControlRow{homePageLink,           hyperlink,    "超级链接框3", titleFrame, QRect{111, 76, 160, 16},   "",                                           FontLook{kDefaultFace, 14},       kBlack, kCentred,    false, true},
 

@@ -14,6 +14,7 @@
 #include "report/quote_result.h"
 #include "window/contact_details.h"
 #include "window/form_builder.h"
+#include "window/form_label.h"
 #include "window/form_table.h"
 #include "window/keyboard_navigator.h"
 #include "window/preset_radio_button.h"
@@ -29,7 +30,8 @@ QString quoteWindowTitle() {
            QStringLiteral("、") + toQString(kPhoneNumber2) + QStringLiteral("】");
 }
 
-QuoteWindow::QuoteWindow(ReportPresenter showReport, LinkOpener& linkOpener, QWidget* parent)
+QuoteWindow::QuoteWindow(PriceBook book, ReportPresenter showReport, LinkOpener& linkOpener,
+                         QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
@@ -40,6 +42,7 @@ QuoteWindow::QuoteWindow(ReportPresenter showReport, LinkOpener& linkOpener, QWi
     controls_ = buildFormControls(*this, linkOpener);
     setWindowIcon(programIconOf(iconImages.get()));
     form_ = std::make_unique<WindowQuoteForm>(controls_);
+    usePriceBook(std::move(book));
 
     QList<QWidget*> focusOrder;
     for (const ControlId id : kFocusOrder) focusOrder.append(&controls_.get(id));
@@ -78,7 +81,12 @@ void QuoteWindow::connectHandlers() {
             [this] { applyStyleSelection(*form_); });
 }
 
-void QuoteWindow::runQuoteOnForm() { showReport_(runQuote(*form_)); }
+void QuoteWindow::usePriceBook(PriceBook book) {
+    book_ = std::move(book);
+    controls_.get<FormLabel>(ControlId::versionLabel).setText(toQString(book_.version));
+}
+
+void QuoteWindow::runQuoteOnForm() { showReport_(runQuote(*form_, book_)); }
 
 void QuoteWindow::endProgram() {
     emit exitRequested();

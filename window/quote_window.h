@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/price_book.h"
 #include "window/form_controls.h"
 #include "window/report_box.h"
 
@@ -12,14 +13,20 @@ namespace bagquote {
 class LinkOpener;
 class WindowQuoteForm;
 
-// The program's one window: the form, its handlers and its keys. A quote's result goes to the
-// presenter, links to the opener.
+// The program's one window: the form, its handlers and its keys. Quotes with the price book it
+// is given, whose version its version line shows. A quote's result goes to the presenter, links
+// to the opener.
 class QuoteWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    QuoteWindow(ReportPresenter showReport, LinkOpener& linkOpener, QWidget* parent = nullptr);
+    QuoteWindow(PriceBook book, ReportPresenter showReport, LinkOpener& linkOpener,
+                QWidget* parent = nullptr);
     ~QuoteWindow() override;
+
+    // Quotes with this book from the next press of the quote button on.
+    void usePriceBook(PriceBook book);
+    const PriceBook& priceBook() const { return book_; }
 
 signals:
     // "退出" was clicked: the program ends at once.
@@ -38,6 +45,7 @@ private:
     void runQuoteOnForm();
     void endProgram();
 
+    PriceBook book_;
     ReportPresenter showReport_;
     FormControls controls_;
     std::unique_ptr<WindowQuoteForm> form_;

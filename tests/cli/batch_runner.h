@@ -9,6 +9,7 @@
 
 #include "cli/batch_quote.h"
 #include "cli/cli_options.h"
+#include "engine/built_in_price_book.h"
 
 namespace bagquote::testing_support {
 
@@ -26,7 +27,8 @@ inline BatchRun runBatchOn(const std::string& csv, std::vector<std::string_view>
     std::istringstream in(csv);
     std::ostringstream out;
     std::ostringstream err;
-    const int exitCode = runBatch(in, parse.request, out, err);
+    const PriceBook book = builtInPriceBook();
+    const int exitCode = runBatch(in, parse.request, book, out, err);
     return {exitCode, out.str(), err.str()};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli_runner.h"
+#include "engine/built_in_price_book.h"
 #include "engine/memory_form.h"
 #include "engine/quote_run.h"
 
@@ -39,10 +40,11 @@ TEST(CliTest, PrintsTitleEmptyLineAndReportWithLineFeeds) {
 }
 
 TEST(CliTest, JsonHoldsTheExactQuote) {
+    const PriceBook book = builtInPriceBook();
     const nlohmann::json quote = runJson({"--invoice"});
     MemoryForm form;
     form.setChecked(Choice::invoice, true);
-    const QuoteFigures expected = computeQuote(form);
+    const QuoteFigures expected = computeQuote(form, book);
     EXPECT_EQ(quote["title"], "系统为您计算的单价为：");
     EXPECT_EQ(quote["unitPriceText"], "1.03");
     EXPECT_EQ(quote["figures"].size(), kFigureTable.size());

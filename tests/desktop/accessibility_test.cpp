@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "engine/built_in_price_book.h"
 #include "engine/memory_form.h"
 #include "report/report_text.h"
 #include "window/contact_details.h"
@@ -178,7 +179,8 @@ private slots:
 
     void reportBoxReadsTheWholeReportAndCanBeFocused() {
         MemoryForm form;
-        const QuoteResult result = runQuote(form);
+        const PriceBook book = builtInPriceBook();
+        const QuoteResult result = runQuote(form, book);
         const ReportRecorder::Report report{std::string(result.title), reportText(result)};
         QString shown = QString::fromStdString(report.text);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

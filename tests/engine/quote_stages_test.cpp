@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base_costs.h"
+#include "engine/built_in_price_book.h"
 #include "engine/cutting_plan.h"
 #include "engine/printing_tiers.h"
 #include "engine/real_to_text.h"
@@ -19,10 +20,11 @@ using testing_support::formWith;
 using testing_support::ulpsApart;
 
 TEST(CuttingPlanTest, CutsTheExampleOrder) {
+    const PriceBook book = builtInPriceBook();
     const MemoryForm form = exampleOrder();
     QuoteFigures figures;
-    computeCutPieces(form, figures);
-    computeRolls(form, figures);
+    computeCutPieces(form, book, figures);
+    computeRolls(form, book, figures);
     applySidePrintAdjustment(form, figures);
     EXPECT_EQ(figures.sideCutWidth, 10);
     EXPECT_EQ(figures.mainCutLength, 76);
@@ -47,13 +49,14 @@ void PrintTo(const SidePrintCase& c, std::ostream* os) {
 class SidePrintAdjustmentTest : public testing::TestWithParam<SidePrintCase> {};
 
 TEST_P(SidePrintAdjustmentTest, CutsAQuarterAsManyPiecesFourTimesAsWide) {
+    const PriceBook book = builtInPriceBook();
     const SidePrintCase& c = GetParam();
     const MemoryForm form = formWith({{TextField::printColorsSide, c.sideColours},
                                       {TextField::side, c.side},
                                       {TextField::quantity, c.quantity},
                                       {TextField::height, "30"}});
     QuoteFigures figures;
-    computeCutPieces(form, figures);
+    computeCutPieces(form, book, figures);
     applySidePrintAdjustment(form, figures);
     EXPECT_EQ(figures.sideCutWidth, c.sideCutWidth);
     EXPECT_EQ(figures.sideCutCount, c.sideCutCount);
@@ -70,13 +73,14 @@ INSTANTIATE_TEST_SUITE_P(SideColours, SidePrintAdjustmentTest,
                                          SidePrintCase{"1", "0", "2000", 0, 1000}));
 
 TEST(CuttingPlanTest, CutsAnEmptyForm) {
+    const PriceBook book = builtInPriceBook();
     const MemoryForm form = formWith({{TextField::quantity, ""},
                                       {TextField::width, ""},
                                       {TextField::height, ""},
                                       {TextField::side, ""}});
     QuoteFigures figures;
-    computeCutPieces(form, figures);
-    computeRolls(form, figures);
+    computeCutPieces(form, book, figures);
+    computeRolls(form, book, figures);
     EXPECT_EQ(figures.sideCutWidth, 0);
     EXPECT_EQ(figures.mainCutLength, 6);
     EXPECT_EQ(figures.sideCutCount, 0);
@@ -86,14 +90,15 @@ TEST(CuttingPlanTest, CutsAnEmptyForm) {
 }
 
 TEST(BaseCostsTest, PricesTheExampleOrderToTheLastBit) {
+    const PriceBook book = builtInPriceBook();
     const MemoryForm form = exampleOrder();
     QuoteFigures figures;
-    computeFabricCosts(form, figures);
-    computeFixedCharges(figures);
-    computeStrapAndTapeCosts(form, figures);
-    computeWalletClothArea(form, figures);
-    computeWidthCharge(form, figures);
-    computeSmallRunCharges(form, figures);
+    computeFabricCosts(form, book, figures);
+    computeFixedCharges(book, figures);
+    computeStrapAndTapeCosts(form, book, figures);
+    computeWalletClothArea(form, book, figures);
+    computeWidthCharge(form, book, figures);
+    computeSmallRunCharges(form, book, figures);
     EXPECT_EQ(figures.clothArea, 3300);
     EXPECT_EQ(figures.areaCharge, 0.264);
     EXPECT_EQ(figures.clothCost, 0.3168);
@@ -108,14 +113,15 @@ TEST(BaseCostsTest, PricesTheExampleOrderToTheLastBit) {
 }
 
 TEST(BaseCostsTest, PricesAnEmptyForm) {
+    const PriceBook book = builtInPriceBook();
     MemoryForm form;
     for (const TextField field : kAllTextFields) form.setText(field, "");
     QuoteFigures figures;
-    computeFabricCosts(form, figures);
-    computeStrapAndTapeCosts(form, figures);
-    computeWalletClothArea(form, figures);
-    computeWidthCharge(form, figures);
-    computeSmallRunCharges(form, figures);
+    computeFabricCosts(form, book, figures);
+    computeStrapAndTapeCosts(form, book, figures);
+    computeWalletClothArea(form, book, figures);
+    computeWidthCharge(form, book, figures);
+    computeSmallRunCharges(form, book, figures);
     EXPECT_EQ(figures.clothArea, 0);
     EXPECT_EQ(figures.areaCharge, 0);
     EXPECT_EQ(figures.clothCost, 0);
@@ -137,9 +143,10 @@ void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.text; }
 class WidthChargeTest : public testing::TestWithParam<ThresholdCase> {};
 
 TEST_P(WidthChargeTest, ChoosesTheChargeByBagWidth) {
+    const PriceBook book = builtInPriceBook();
     const MemoryForm form = formWith({{TextField::width, GetParam().text}});
     QuoteFigures figures;
-    computeWidthCharge(form, figures);
+    computeWidthCharge(form, book, figures);
     EXPECT_EQ(figures.widthCharge, GetParam().expected);
 }
 
@@ -162,9 +169,10 @@ void PrintTo(const SmallRunCase& c, std::ostream* os) { *os << c.quantity; }
 class SmallRunChargeTest : public testing::TestWithParam<SmallRunCase> {};
 
 TEST_P(SmallRunChargeTest, SpreadsFixedCostsOverSmallOrders) {
+    const PriceBook book = builtInPriceBook();
     const MemoryForm form = formWith({{TextField::quantity, GetParam().quantity}});
     QuoteFigures figures;
-    computeSmallRunCharges(form, figures);
+    computeSmallRunCharges(form, book, figures);
     EXPECT_EQ(figures.smallRunChargeA, GetParam().chargeA);
     EXPECT_EQ(figures.smallRunChargeB, GetParam().chargeB);
 }
@@ -187,11 +195,12 @@ class PrintTierTest : public testing::TestWithParam<PrintTierCase> {};
 
 // One front/back colour makes the cost the tier's rate itself.
 TEST_P(PrintTierTest, ChargesTheTierRatePerColour) {
+    const PriceBook book = builtInPriceBook();
     const MemoryForm form = formWith({{TextField::quantity, GetParam().quantity},
                                       {TextField::printColorsFB, "1"},
                                       {TextField::printColorsSide, "0"}});
     QuoteFigures figures;
-    computePrintCost(form, figures);
+    computePrintCost(form, book, figures);
     EXPECT_EQ(figures.printCost, GetParam().ratePerColour);
 }
 
@@ -209,12 +218,13 @@ INSTANTIATE_TEST_SUITE_P(Tiers, PrintTierTest,
                                          PrintTierCase{"1000000", 0.055}));
 
 TEST(PrintTierTest, SpreadsSmallOrdersOverTheQuantity) {
-    const auto printCost = [](const char* quantity, const char* fb, const char* side) {
+    const PriceBook book = builtInPriceBook();
+    const auto printCost = [&book](const char* quantity, const char* fb, const char* side) {
         const MemoryForm form = formWith({{TextField::quantity, quantity},
                                           {TextField::printColorsFB, fb},
                                           {TextField::printColorsSide, side}});
         QuoteFigures figures;
-        computePrintCost(form, figures);
+        computePrintCost(form, book, figures);
         return figures.printCost;
     };
     EXPECT_EQ(printCost("999", "2", "1"), 360.0 / 999);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/built_in_price_book.h"
 #include "engine/quote_run.h"
 #include "engine/real_to_text.h"
 #include "engine/style_rules.h"
@@ -26,12 +27,13 @@ protected:
     // The example order (width 40, height 30, side 10, 2000 pieces) in the given style.
     void runRules(std::string_view style) {
         form_ = exampleOrder(style);
-        before_ = computeBaseFigures(form_);
+        before_ = computeBaseFigures(form_, book);
         after_ = before_;
-        applyStyleRules(form_, after_);
+        applyStyleRules(form_, book, after_);
     }
     static std::string text(double value) { return realToText(value); }
 
+    const PriceBook book = builtInPriceBook();
     MemoryForm form_;
     QuoteFigures before_;
     QuoteFigures after_;
@@ -77,8 +79,8 @@ TEST_P(FlatBagStyleTest, PricesBySideColoursWithRatesThatChangeAt5000) {
     form_.setText(TextField::quantity, c.quantity);
     form_.setText(TextField::printColorsFB, "3");
     form_.setText(TextField::printColorsSide, "2");
-    after_ = computeBaseFigures(form_);
-    applyStyleRules(form_, after_);
+    after_ = computeBaseFigures(form_, book);
+    applyStyleRules(form_, book, after_);
     EXPECT_EQ(after_.printCost, c.printCost);
     EXPECT_EQ(after_.widthCharge, c.widthCharge);
     EXPECT_EQ(after_.chargeB, c.chargeB);
@@ -115,9 +117,9 @@ TEST_F(StyleRulesTest, FoldingWalletDoublesPrintingAndScalesTheWidthCharge) {
     form_ = exampleOrder(kStyleFoldingWallet);
     form_.setText(TextField::quantity, "500");
     form_.setText(TextField::printColorsFB, "2");
-    after_ = computeBaseFigures(form_);
+    after_ = computeBaseFigures(form_, book);
     EXPECT_EQ(after_.printCost, 0.48);
-    applyStyleRules(form_, after_);
+    applyStyleRules(form_, book, after_);
     EXPECT_EQ(after_.printCost, 0.96);
     EXPECT_EQ(text(after_.widthCharge), "0.33");
     EXPECT_EQ(after_.walletStyleCharge, 0.15);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "engine/built_in_price_book.h"
 #include "engine/memory_form.h"
 #include "report/price_breaks.h"
 
@@ -40,11 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TotalCase{"1.#INF", 10, "1.#INF"}, TotalCase{"-1.#IND", 10, "-1.#IND"}));
 
 TEST(PriceBreakCoreTest, QuotesCopiesAndLeavesTheFormAsItWas) {
+    const PriceBook book = builtInPriceBook();
     MemoryForm form;
     form.setStyleText(kStyleFlour);
     form.setText(TextField::side, "12");
     const std::array<std::uint64_t, 2> quantities{3000, 6000};
-    const std::vector<PriceBreak> breaks = quotePriceBreaks(form, quantities);
+    const std::vector<PriceBreak> breaks = quotePriceBreaks(form, book, quantities);
     ASSERT_EQ(breaks.size(), 2u);
     EXPECT_EQ(breaks[1].quantity, 6000u);
     EXPECT_EQ(breaks[1].quote.form.text(TextField::quantity), "6000");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/built_in_price_book.h"
 #include "engine/memory_form.h"
 #include "engine/quote_run.h"
 #include "report/quote_result.h"
@@ -22,7 +23,8 @@ std::string golden(const std::string& name) {
 }
 
 std::string reportFor(MemoryForm& form) {
-    const QuoteFigures figures = computeQuote(form);
+    const PriceBook book = builtInPriceBook();
+    const QuoteFigures figures = computeQuote(form, book);
     return buildQuoteReportText(form, figures);
 }
 
@@ -96,8 +98,9 @@ TEST(QuoteReportTest, PrintsCutFiguresWithThirteenDigits) {
 }
 
 TEST(QuoteReportTest, QuoteRunGivesOneReportWithItsTitle) {
+    const PriceBook book = builtInPriceBook();
     MemoryForm form;
-    const QuoteResult result = runQuote(form);
+    const QuoteResult result = runQuote(form, book);
     EXPECT_EQ(result.title, "系统为您计算的单价为：");
     EXPECT_EQ(reportText(result), golden("initial_form.txt"));
 }
@@ -105,11 +108,12 @@ TEST(QuoteReportTest, QuoteRunGivesOneReportWithItsTitle) {
 // The result holds what the run computed and the texts as the run left them, which the style
 // rule of the apron corrected.
 TEST(QuoteReportTest, QuoteRunKeepsTheFinalFiguresAndTexts) {
+    const PriceBook book = builtInPriceBook();
     MemoryForm form;
     form.setStyleText(kStyleApron);
     MemoryForm same = form;
-    const QuoteResult result = runQuote(form);
-    const QuoteFigures figures = computeQuote(same);
+    const QuoteResult result = runQuote(form, book);
+    const QuoteFigures figures = computeQuote(same, book);
     EXPECT_EQ(result.figures.unitPrice, figures.unitPrice);
     EXPECT_EQ(result.unitPriceText(), figures.unitPriceText);
     EXPECT_EQ(result.form.text(TextField::side), "0");
@@ -122,9 +126,10 @@ TEST(QuoteReportTest, QuoteRunKeepsTheFinalFiguresAndTexts) {
 // A line holds a field's text whole, line breaks and all, so the lines are not found again by
 // splitting the text.
 TEST(QuoteReportTest, LinesKeepLineBreaksOfFieldTexts) {
+    const PriceBook book = builtInPriceBook();
     MemoryForm form;
     form.setStyleText("a\r\nb");
-    const QuoteResult result = runQuote(form);
+    const QuoteResult result = runQuote(form, book);
     EXPECT_EQ(result.lines.line(3), "您刚输入的产品类型为：a\r\nb");
     EXPECT_EQ(result.lines.line(4), "您刚输入的袋子尺寸为宽30CM × 高40CM × 侧边宽8CM");
 }

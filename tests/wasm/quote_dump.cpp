@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/bag_styles.h"
+#include "engine/built_in_price_book.h"
 #include "engine/memory_form.h"
 #include "engine/portable_numbers.h"
 #include "engine/quote_run.h"
@@ -53,7 +54,8 @@ void printReal(std::string_view label, double real) {
 }
 
 void dumpQuote(MemoryForm& form) {
-    const QuoteResult result = runQuote(form);
+    const PriceBook book = builtInPriceBook();
+    const QuoteResult result = runQuote(form, book);
     const QuoteFigures& figures = result.figures;
     for (const FigureEntry& entry : kFigureTable) printReal(entry.name, figures.*entry.member);
     printLine("unitPriceText", figures.unitPriceText);

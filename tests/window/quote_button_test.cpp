@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "engine/bag_styles.h"
+#include "engine/built_in_price_book.h"
 #include "window/desktop_link_opener.h"
 #include "window/qt_text.h"
 #include "window/report_box.h"
@@ -127,7 +128,7 @@ private slots:
 
     void reportOpensInAModalMessageBoxAndCloses() {
         FakeLinkOpener opener;
-        QuoteWindow window(showReportBox, opener);
+        QuoteWindow window(builtInPriceBook(), showReportBox, opener);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 

@@ -1,4 +1,5 @@
 #include "window_test_support.h"
+#include "engine/built_in_price_book.h"
 
 #include <QApplication>
 #include <QTest>
@@ -46,7 +47,7 @@ void ShownWindowTest::cleanup() {
     ModalGuardedTest::cleanup();
 }
 
-WindowUnderTest::WindowUnderTest() : window(recorder.presenter(), opener) {}
+WindowUnderTest::WindowUnderTest() : window(builtInPriceBook(), recorder.presenter(), opener) {}
 
 bool WindowUnderTest::showActive() {
     window.show();
@@ -63,7 +64,8 @@ QString WindowUnderTest::focusedName() const {
 
 ReportRecorder::Report quoteInMemory(MemoryForm& form) {
     ReportRecorder recorder;
-    recorder.record(runQuote(form));
+    const PriceBook book = builtInPriceBook();
+    recorder.record(runQuote(form, book));
     return recorder.reports.at(0);
 }
 

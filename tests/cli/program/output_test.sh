@@ -28,7 +28,8 @@ printf 'quantity,style\n' > "$work/orders.csv"
 for i in $(seq 1 3000); do printf '%d,面粉袋\n' $((1000 + i)); done >> "$work/orders.csv"
 
 # Every kind of output to a full disk or a closed standard output.
-for arguments in "" "--json" "--breaks 1000,2000" "--batch $work/orders.csv" "--help"; do
+for arguments in "" "--json" "--breaks 1000,2000" "--batch $work/orders.csv" "--help" \
+    "--print-prices"; do
     # shellcheck disable=SC2086
     expect_write_failure "[$arguments] > /dev/full" "No space left on device" \
         "$cli" $arguments

@@ -1,0 +1,157 @@
+// The window's price book: found in its places, shown on the version line, quoted with, and a
+// book that cannot be used told about, with the next good one in its place.
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/built_in_price_book.h"
+#include "window/form_label.h"
+#include "window/price_book_choice.h"
+#include "window/qt_text.h"
+#include "window_test_support.h"
+
+using namespace bagquote;
+using namespace bagquote::testing;
+
+namespace {
+
+// The built-in book under another version, with chargeB raised by 0.10: the start quote costs
+// 1.06 a bag in place of 0.96.
+std::string dearerBook(const std::string& version) {
+    std::string text(builtInPriceBookText());
+    const auto replace = [&text](const std::string& piece, const std::string& replacement) {
+        text.replace(text.find(piece), piece.size(), replacement);
+    };
+    replace("2013-V6.5版--8月08日更新", version);
+    replace("\"chargeB\": 0.19", "\"chargeB\": 0.29");
+    return text;
+}
+
+const std::string kBadBook =
+    std::string(builtInPriceBookText()).replace(0, 1, "[");  // not an object: a syntax error
+
+}  // namespace
+
+class PriceBookWindowTest : public ModalGuardedTest {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ModalGuardedTest::init();
+        data_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(data_->isValid());
+        qputenv("XDG_DATA_HOME", data_->path().toUtf8());
+        QVERIFY(QDir(data_->path()).mkpath(QStringLiteral("bagquote")));
+    }
+
+    void cleanup() {
+        qunsetenv("XDG_DATA_HOME");
+        data_.reset();
+        ModalGuardedTest::cleanup();
+    }
+
+    void theUsersBookIsInTheUsersDataFolder() {
+        QCOMPARE(userPriceBookPath(), data_->filePath(QStringLiteral("bagquote/prices.json")));
+    }
+
+    void withoutABookOfItsOwnTheWindowQuotesWithTheBuiltInOne() {
+        const WindowPriceBook chosen = choosePriceBook(std::nullopt);
+        QVERIFY(chosen.problems.isEmpty());
+        QVERIFY(chosen.path.isEmpty());
+        QVERIFY(chosen.book == builtInPriceBook());
+    }
+
+    void theUsersBookIsShownAndQuotedWith() {
+        const QString user =
+            write(QStringLiteral("bagquote/prices.json"), dearerBook("2026-V7.0版--12月13日更新"));
+        WindowPriceBook chosen = choosePriceBook(std::nullopt);
+        QCOMPARE(chosen.path, user);
+        QVERIFY(chosen.problems.isEmpty());
+
+        ReportRecorder recorder;
+        FakeLinkOpener opener;
+        QuoteWindow window(std::move(chosen.book), recorder.presenter(), opener);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(versionLine(window), QStringLiteral("2026-V7.0版--12月13日更新"));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("点我报价")),
+                          Qt::LeftButton);
+        QCOMPARE(recorder.reports.size(), std::size_t{1});
+        QVERIFY(recorder.reports[0].text.find("单  价  为：1.06 元/个") != std::string::npos);
+
+        // Another book takes over from the next quote, and the version line says so.
+        window.usePriceBook(builtInPriceBook());
+        QCOMPARE(versionLine(window), QStringLiteral("2013-V6.5版--8月08日更新"));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("点我报价")),
+                          Qt::LeftButton);
+        QVERIFY(recorder.reports.at(1).text.find("单  价  为：0.96 元/个") != std::string::npos);
+    }
+
+    void aBookGivenByNameComesBeforeTheUsers() {
+        write(QStringLiteral("bagquote/prices.json"), dearerBook("用户的"));
+        const QString given = write(QStringLiteral("given.json"), dearerBook("给定的"));
+        const WindowPriceBook chosen = choosePriceBook(given);
+        QCOMPARE(chosen.path, given);
+        QCOMPARE(toQString(chosen.book.version), QStringLiteral("给定的"));
+    }
+
+    void aBadBookIsToldAndTheNextGoodOneQuotes_data() {
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<bool>("userBookGood");
+        QTest::addColumn<QString>("expectedVersion");
+        QTest::newRow("the user's bad: the built-in one")
+            << false << false << "2013-V6.5版--8月08日更新";
+        QTest::newRow("the given bad: the user's") << true << true << "用户的";
+        QTest::newRow("both bad: the built-in one") << true << false << "2013-V6.5版--8月08日更新";
+    }
+    void aBadBookIsToldAndTheNextGoodOneQuotes() {
+        QFETCH(bool, given);
+        QFETCH(bool, userBookGood);
+        QFETCH(QString, expectedVersion);
+        const QString user = write(QStringLiteral("bagquote/prices.json"),
+                                   userBookGood ? dearerBook("用户的") : kBadBook);
+        const QString bad = write(QStringLiteral("bad.json"), kBadBook);
+        const WindowPriceBook chosen = choosePriceBook(given ? std::optional(bad) : std::nullopt);
+        QCOMPARE(toQString(chosen.book.version), expectedVersion);
+        const qsizetype refused = (given ? 1 : 0) + (userBookGood ? 0 : 1);
+        QCOMPARE(chosen.problems.size(), refused);
+        QVERIFY(chosen.problems.first().startsWith((given ? bad : user) + QStringLiteral(": ")));
+
+        const QString message = refusedPriceBooksMessage(chosen);
+        for (const QString& problem : chosen.problems) QVERIFY(message.contains(problem));
+        QVERIFY(message.contains(expectedVersion));
+        QVERIFY(message.contains(userBookGood ? user : QStringLiteral("程序内置")));
+    }
+
+    void aMissingGivenBookIsTold() {
+        const QString missing = data_->filePath(QStringLiteral("missing.json"));
+        const WindowPriceBook chosen = choosePriceBook(missing);
+        QCOMPARE(chosen.problems,
+                 QStringList{missing + QStringLiteral(": cannot read: No such file or directory")});
+    }
+
+private:
+    QString write(const QString& name, const std::string& text) const {
+        const QString path = data_->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return {};
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return path;
+    }
+
+    static QString versionLine(const QuoteWindow& window) {
+        return window.findChild<FormLabel*>(QStringLiteral("标签2"))->text();
+    }
+
+    std::unique_ptr<QTemporaryDir> data_;
+};
+
+QTEST_MAIN(PriceBookWindowTest)
+#include "price_book_window_test.moc"
