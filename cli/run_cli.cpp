@@ -3,18 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "cli/cli_messages.h"
 #include "cli/cli_options.h"
 #include "cli/cli_usage.h"
 #include "cli/descriptor_output.h"
+#include "cli/exit_codes.h"
 #include "cli/output_file.h"
 #include "cli/run_request.h"
 #include "engine/bag_styles.h"
 
 namespace bagquote {
 namespace {
-
-constexpr int kUsageError = 2;
-constexpr int kFailure = 1;
 
 // Runs the request into the file --output names. Bad rows of a batch are skipped and every
 // good row written, so a batch's file is kept on exit code 1 as on 0; a quote that --strict
@@ -23,19 +22,19 @@ int runIntoFile(CliRequest& request, const std::string& path, std::ostream& err)
     std::string error;
     const std::unique_ptr<OutputFile> file = OutputFile::open(path, error);
     if (!file) {
-        err << "bagquote-cli: " << error << '\n';
-        return kFailure;
+        writeMessage(err, {error});
+        return kExitFailure;
     }
     const int exitCode = runRequest(request, file->stream(), err);
     // Only a batch writes something on failure: its good rows.
-    const bool keep = exitCode == 0 || (exitCode == kFailure && request.batchPath);
+    const bool keep = exitCode == kExitDone || (exitCode == kExitFailure && request.batchPath);
     if (!keep) {
         file->discard();
         return exitCode;
     }
     if (auto failure = file->commit()) {
-        err << "bagquote-cli: " << *failure << '\n';
-        return kFailure;
+        writeMessage(err, {*failure});
+        return kExitFailure;
     }
     return exitCode;
 }
@@ -59,11 +58,11 @@ bool printInformation(const CliRequest& request, std::ostream& out) {
 int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
     CliParse parse = parseCliArguments(arguments);
     if (!parse.error.empty()) {
-        err << "bagquote-cli: " << parse.error << "\nTry 'bagquote-cli --help'.\n";
-        return kUsageError;
+        writeMessage(err, {parse.error, "\nTry 'bagquote-cli --help'."});
+        return kExitUsageError;
     }
     CliRequest& request = parse.request;
-    int exitCode = 0;
+    int exitCode = kExitDone;
     if (!printInformation(request, out)) {
         const bool toFile = request.outputPath && *request.outputPath != "-";
         if (toFile) return runIntoFile(request, *request.outputPath, err);
@@ -71,8 +70,8 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
     }
     const std::string failure = finishOutput(out);
     if (!failure.empty()) {
-        err << "bagquote-cli: cannot write standard output: " << failure << '\n';
-        return kFailure;
+        writeMessage(err, {"cannot write standard output: ", failure});
+        return kExitFailure;
     }
     return exitCode;
 }
