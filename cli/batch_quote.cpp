@@ -8,8 +8,11 @@
 
 #include "cli/batch_header.h"
 #include "cli/batch_row_output.h"
+#include "cli/byte_order_mark.h"
 #include "cli/cell_checks.h"
+#include "cli/cli_messages.h"
 #include "cli/csv_reader.h"
+#include "cli/exit_codes.h"
 #include "cli/form_settings.h"
 #include "cli/text_encoding.h"
 
@@ -19,7 +22,6 @@ namespace {
 // Rows are read, quoted on both cores and written in chunks of this many.
 constexpr std::size_t kRowsPerChunk = 2048;
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kGuessedUtf8Hint =
     " (the file's start read as UTF-8: give --encoding gbk if the file is GBK)";
 
@@ -98,7 +100,7 @@ Encoding chooseEncoding(const CliRequest& request, CsvReader& csv, bool byteOrde
     const std::string_view start = csv.peekAhead(complete);
     const Encoding encoding = detectEncoding(start, complete);
     if (encoding == Encoding::gbk) {
-        err << "bagquote-cli: the batch file is not UTF-8: reading it as GBK\n";
+        writeMessage(err, {"the batch file is not UTF-8: reading it as GBK"});
     }
     return encoding;
 }
@@ -108,11 +110,10 @@ bool reportRows(const std::vector<BatchRow>& rows, std::size_t count, std::ostre
     bool anyError = false;
     for (std::size_t i = 0; i < count; ++i) {
         const BatchRow& row = rows[i];
-        for (const std::string& error : row.errors) {
-            err << "bagquote-cli: line " << row.line << ": " << error << '\n';
-        }
+        const std::string line = "line " + std::to_string(row.line);
+        for (const std::string& error : row.errors) writeMessage(err, {line, ": ", error});
         for (const std::string& warning : row.warnings) {
-            err << "bagquote-cli: line " << row.line << ": warning: " << warning << '\n';
+            writeMessage(err, {line, ": warning: ", warning});
         }
         anyError = anyError || !row.errors.empty();
     }
@@ -130,8 +131,8 @@ int runBatch(std::istream& in, const CliRequest& request, const PriceBook& book,
     TextConverter converter(encoding);
     BatchHeader header;
     if (auto error = readBatchHeader(csv, converter, header)) {
-        err << "bagquote-cli: " << *error << '\n';
-        return 2;
+        writeMessage(err, {*error});
+        return kExitUsageError;
     }
     const bool guessedUtf8 =
         request.encoding == EncodingChoice::detect && encoding == Encoding::utf8;
@@ -151,7 +152,7 @@ int runBatch(std::istream& in, const CliRequest& request, const PriceBook& book,
         const bool mark =
             encoding == Encoding::utf8 && request.byteOrderMark.value_or(byteOrderMark);
         if (mark) out << kUtf8ByteOrderMark;
-        if (!write(csvHeaderLine(header.names))) return 1;
+        if (!write(csvHeaderLine(header.names))) return kExitFailure;
     }
     const RowFormat format{&book, request.json, request.asTyped, &header.names};
 
@@ -210,12 +211,12 @@ int runBatch(std::istream& in, const CliRequest& request, const PriceBook& book,
         if (wrote) readChunk(*previous);
         first.join();
         second.join();
-        if (!wrote) return 1;
+        if (!wrote) return kExitFailure;
         std::swap(current, previous);
     }
-    if (!write(previous->firstOut) || !write(previous->secondOut)) return 1;
+    if (!write(previous->firstOut) || !write(previous->secondOut)) return kExitFailure;
     anyBadRow = reportRows(previous->rows, previous->count, err) || anyBadRow;
-    return anyBadRow ? 1 : 0;
+    return anyBadRow ? kExitFailure : kExitDone;
 }
 
 }  // namespace bagquote

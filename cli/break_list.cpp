@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "cli/ascii_text.h"
+#include "cli/byte_order_mark.h"
 #include "engine/text_to_real.h"
 #include "report/price_breaks.h"
 
@@ -48,7 +49,9 @@ std::optional<std::string> readBreakFile(std::istream& in, std::string_view name
     std::string line;
     for (std::size_t number = 1; std::getline(in, line); ++number) {
         std::string folded = foldFullWidth(line);
-        if (number == 1 && folded.starts_with("\xEF\xBB\xBF")) folded.erase(0, 3);
+        if (number == 1 && folded.starts_with(kUtf8ByteOrderMark)) {
+            folded.erase(0, kUtf8ByteOrderMark.size());
+        }
         const std::string_view item = trimBlanks(folded);
         if (item.empty()) continue;
         if (!parseQuantity(item, quantities)) {

@@ -5,6 +5,7 @@
 #include "cli/ascii_text.h"
 #include "cli/form_settings.h"
 #include "cli/text_distance.h"
+#include "engine/ascii.h"
 #include "engine/bag_styles.h"
 #include "engine/real_to_text.h"
 #include "engine/text_to_real.h"
@@ -14,16 +15,8 @@ namespace {
 
 enum class NumberShape { number, grouped, other };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool hasNonAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
-    }
-    return false;
-}
-
 std::size_t skipDigits(std::string_view text, std::size_t i) {
-    while (i < text.size() && isDigit(text[i])) ++i;
+    while (i < text.size() && isAsciiDigit(text[i])) ++i;
     return i;
 }
 

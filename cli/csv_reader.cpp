@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "cli/byte_order_mark.h"
+
 namespace bagquote {
 namespace {
 
@@ -32,10 +34,9 @@ int CsvReader::takeByte() {
 }
 
 bool CsvReader::skipUtf8ByteOrderMark() {
-    constexpr std::string_view kMark = "\xEF\xBB\xBF";
     bool complete = false;
-    if (!peekAhead(complete).starts_with(kMark)) return false;
-    position_ += kMark.size();
+    if (!peekAhead(complete).starts_with(kUtf8ByteOrderMark)) return false;
+    position_ += kUtf8ByteOrderMark.size();
     return true;
 }
 

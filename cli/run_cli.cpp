@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "cli/cli_messages.h"
 #include "cli/cli_options.h"
 #include "cli/cli_usage.h"
 #include "cli/descriptor_output.h"
+#include "cli/exit_codes.h"
 #include "cli/output_file.h"
 #include "cli/run_request.h"
 #include "engine/bag_styles.h"
@@ -17,9 +19,6 @@
 
 namespace bagquote {
 namespace {
-
-constexpr int kUsageError = 2;
-constexpr int kFailure = 1;
 
 // What the request writes, to the stream given; returns the exit code.
 using Output = std::function<int(std::ostream&)>;
@@ -32,19 +31,19 @@ int writeIntoFile(const CliRequest& request, const std::string& path, const Outp
     std::string error;
     const std::unique_ptr<OutputFile> file = OutputFile::open(path, error);
     if (!file) {
-        err << "bagquote-cli: " << error << '\n';
-        return kFailure;
+        writeMessage(err, {error});
+        return kExitFailure;
     }
     const int exitCode = output(file->stream());
     // Only a batch writes something on failure: its good rows.
-    const bool keep = exitCode == 0 || (exitCode == kFailure && request.batchPath);
+    const bool keep = exitCode == kExitDone || (exitCode == kExitFailure && request.batchPath);
     if (!keep) {
         file->discard();
         return exitCode;
     }
     if (auto failure = file->commit()) {
-        err << "bagquote-cli: " << *failure << '\n';
-        return kFailure;
+        writeMessage(err, {*failure});
+        return kExitFailure;
     }
     return exitCode;
 }
@@ -68,7 +67,7 @@ bool printInformation(const CliRequest& request, std::ostream& out) {
 std::optional<PriceBook> priceBookFor(const CliRequest& request, std::ostream& err) {
     if (!request.pricesPath) return builtInPriceBook();
     PriceBookReading reading = readPriceBookFile(*request.pricesPath);
-    if (!reading.book) err << "bagquote-cli: " << reading.error << '\n';
+    if (!reading.book) writeMessage(err, {reading.error});
     return std::move(reading.book);
 }
 
@@ -76,21 +75,21 @@ std::optional<PriceBook> priceBookFor(const CliRequest& request, std::ostream& e
 int checkPrices(const std::string& path, std::ostream& out, std::ostream& err) {
     const PriceBookReading reading = readPriceBookFile(path);
     if (!reading.book) {
-        err << "bagquote-cli: " << reading.error << '\n';
-        return kUsageError;
+        writeMessage(err, {reading.error});
+        return kExitUsageError;
     }
     out << "version: " << reading.book->version << "\ndate: " << reading.book->date << '\n';
-    return 0;
+    return kExitDone;
 }
 
 // Quotes, or writes the book with --print-prices, to standard output or the --output file.
 int runWithBook(CliRequest& request, std::ostream& out, std::ostream& err) {
     const std::optional<PriceBook> book = priceBookFor(request, err);
-    if (!book) return kUsageError;
+    if (!book) return kExitUsageError;
     const Output output = [&](std::ostream& stream) {
         if (!request.printPrices) return runRequest(request, *book, stream, err);
         stream << priceBookJson(*book);
-        return 0;
+        return kExitDone;
     };
     const bool toFile = request.outputPath && *request.outputPath != "-";
     return toFile ? writeIntoFile(request, *request.outputPath, output, err) : output(out);
@@ -101,11 +100,11 @@ int runWithBook(CliRequest& request, std::ostream& out, std::ostream& err) {
 int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
     CliParse parse = parseCliArguments(arguments);
     if (!parse.error.empty()) {
-        err << "bagquote-cli: " << parse.error << "\nTry 'bagquote-cli --help'.\n";
-        return kUsageError;
+        writeMessage(err, {parse.error, "\nTry 'bagquote-cli --help'."});
+        return kExitUsageError;
     }
     CliRequest& request = parse.request;
-    int exitCode = 0;
+    int exitCode = kExitDone;
     const bool informed = printInformation(request, out);
     if (!informed && request.checkPricesPath) {
         exitCode = checkPrices(*request.checkPricesPath, out, err);
@@ -116,8 +115,8 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
     }
     const std::string failure = finishOutput(out);
     if (!failure.empty()) {
-        err << "bagquote-cli: cannot write standard output: " << failure << '\n';
-        return kFailure;
+        writeMessage(err, {"cannot write standard output: ", failure});
+        return kExitFailure;
     }
     return exitCode;
 }

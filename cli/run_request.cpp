@@ -12,6 +12,8 @@
 #include "cli/batch_quote.h"
 #include "cli/break_list.h"
 #include "cli/cell_checks.h"
+#include "cli/cli_messages.h"
+#include "cli/exit_codes.h"
 #include "cli/price_break_table.h"
 #include "report/price_breaks.h"
 #include "report/quote_json.h"
@@ -20,9 +22,6 @@
 
 namespace bagquote {
 namespace {
-
-constexpr int kUsageError = 2;
-constexpr int kFailure = 1;
 
 std::string withLineFeeds(std::string_view text) {
     std::string result;
@@ -37,7 +36,7 @@ std::string withLineFeeds(std::string_view text) {
 // Writes the findings as warnings, or as errors under --strict; true when they refuse the quote.
 bool reportFindings(const std::vector<std::string>& findings, bool strict, std::ostream& err) {
     for (const std::string& finding : findings) {
-        err << "bagquote-cli: " << (strict ? "" : "warning: ") << finding << '\n';
+        writeMessage(err, {strict ? "" : "warning: ", finding});
     }
     return strict && !findings.empty();
 }
@@ -49,13 +48,13 @@ int printSingleQuote(CliRequest& request, const PriceBook& book, std::ostream& o
     checks.checkBeforeQuote(request.form, findings);
     const QuoteResult result = runQuote(request.form, book);
     FormChecks::checkPrice(result.figures, findings);
-    if (reportFindings(findings, request.strict, err)) return kFailure;
+    if (reportFindings(findings, request.strict, err)) return kExitFailure;
     if (request.json) {
         out << quoteJson(result) << '\n';
     } else {
         out << result.title << "\n\n" << withLineFeeds(reportText(result)) << '\n';
     }
-    return 0;
+    return kExitDone;
 }
 
 int printPriceBreaks(CliRequest& request, const PriceBook& book, std::ostream& out,
@@ -65,13 +64,12 @@ int printPriceBreaks(CliRequest& request, const PriceBook& book, std::ostream& o
         if (*request.breaksPath != "-") file.open(*request.breaksPath);
         std::istream& in = *request.breaksPath == "-" ? std::cin : file;
         if (!in) {
-            err << "bagquote-cli: cannot open " << *request.breaksPath << ": "
-                << std::strerror(errno) << '\n';
-            return kUsageError;
+            writeMessage(err, {"cannot open ", *request.breaksPath, ": ", std::strerror(errno)});
+            return kExitUsageError;
         }
         if (auto error = readBreakFile(in, *request.breaksPath, request.breaks)) {
-            err << "bagquote-cli: " << *error << '\n';
-            return kUsageError;
+            writeMessage(err, {*error});
+            return kExitUsageError;
         }
     }
     std::vector<std::string> findings;
@@ -80,9 +78,9 @@ int printPriceBreaks(CliRequest& request, const PriceBook& book, std::ostream& o
     for (const PriceBreak& priceBreak : breaks) {
         FormChecks::checkPrice(priceBreak.quote.figures, findings);
     }
-    if (reportFindings(findings, request.strict, err)) return kFailure;
+    if (reportFindings(findings, request.strict, err)) return kExitFailure;
     out << (request.json ? priceBreaksJson(breaks) + "\n" : priceBreakTable(breaks));
-    return 0;
+    return kExitDone;
 }
 
 int runBatchFile(CliRequest& request, const PriceBook& book, std::ostream& out, std::ostream& err) {
@@ -90,13 +88,13 @@ int runBatchFile(CliRequest& request, const PriceBook& book, std::ostream& out, 
     if (path == "-") return runBatch(std::cin, request, book, out, err);
     struct stat status {};
     if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-        err << "bagquote-cli: " << path << " is a directory, not a batch file\n";
-        return kUsageError;
+        writeMessage(err, {path, " is a directory, not a batch file"});
+        return kExitUsageError;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        err << "bagquote-cli: cannot open " << path << ": " << std::strerror(errno) << '\n';
-        return kUsageError;
+        writeMessage(err, {"cannot open ", path, ": ", std::strerror(errno)});
+        return kExitUsageError;
     }
     return runBatch(file, request, book, out, err);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ascii.h"
 #include "engine/portable_numbers.h"
 #include "engine/powers_of_ten.h"
 #include "engine/utf8.h"
@@ -36,8 +37,6 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool isExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 
 // Where the number at the start of a text lies: [begin, end), and its exponent letter if any.
@@ -57,7 +56,7 @@ NumberPrefix findNumberPrefix(std::string_view text) {
     std::size_t digits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
-        if (isDigit(text[i])) {
+        if (isAsciiDigit(text[i])) {
             ++digits;
         } else if (text[i] == '.' && !point) {
             point = true;
@@ -71,8 +70,8 @@ NumberPrefix findNumberPrefix(std::string_view text) {
     if (i < text.size() && isExponentLetter(text[i])) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) ++j;
+        if (j < text.size() && isAsciiDigit(text[j])) {
+            while (j < text.size() && isAsciiDigit(text[j])) ++j;
             prefix.exponentLetter = i;
             prefix.end = j;
         }
@@ -96,7 +95,7 @@ std::optional<double> readPlainDecimal(std::string_view text) {
     bool point = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (isDigit(c)) {
+        if (isAsciiDigit(c)) {
             if (++digits > kMaxDigits) return std::nullopt;
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
             if (point) ++decimals;
@@ -125,13 +124,6 @@ double readNumber(std::string_view text) {
     std::string spelledWithE(number);
     spelledWithE[letter] = 'e';
     return readDecimal(spelledWithE);
-}
-
-bool hasNonAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
-    }
-    return false;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A whole quote run on any field texts and states: no crash, the report always built, and the
-// only field writes those the style and fabric rules make.
+// A whole quote run on any field texts and states: no crash, a report that shows the price and
+// the fields as the run left them, and the only field writes those the style and fabric rules
+// make.
 
 #include <array>
 #include <cstddef>
@@ -56,11 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QuoteResult result = runQuote(form, book);
     const std::string text = reportText(result);
 
-    FUZZ_CHECK(result.title == kQuoteReportTitle);
-    FUZZ_CHECK(text == buildQuoteReportText(form, result.figures));
-    FUZZ_CHECK(text.starts_with("                     单  价  为：" + result.unitPriceText()));
-
     const std::string style = form.styleText();
+    // What the report must show, spelt here rather than asked of the code that writes it.
+    FUZZ_CHECK(result.title == "系统为您计算的单价为：");
+    FUZZ_CHECK(text.starts_with("                     单  价  为：" + result.unitPriceText() +
+                                " 元/个\r\n"));
+    FUZZ_CHECK(text.find("\r\n您刚输入的产品类型为：" + style + "\r\n") != std::string::npos);
+    FUZZ_CHECK(text.find("您刚输入的袋子尺寸为宽" + form.text(TextField::width) + "CM × 高" +
+                         form.text(TextField::height) + "CM × 侧边宽" + form.text(TextField::side) +
+                         "CM\r\n") != std::string::npos);
+    FUZZ_CHECK(text.find("数量" + form.text(TextField::quantity) + "个， 正反面印刷" +
+                         form.text(TextField::printColorsFB) + "色，侧面印刷" +
+                         form.text(TextField::printColorsSide) + "色。\r\n") != std::string::npos);
+    FUZZ_CHECK(text.find("\r\n                    切  布  规  格\r\n") != std::string::npos);
+    FUZZ_CHECK(text.ends_with(" 盘      [默认400米一盘]"));
+
     FUZZ_CHECK(style == before.styleText());
     const bool laminated =
         !form.isChecked(Choice::plainFabric) && form.isChecked(Choice::laminated);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets everything up on a fresh Debian 12 machine, builds and starts bagquote: the quote window on
-# a desktop, the default quote in the terminal where there is no desktop session.
+# Sets up on a fresh Debian 12 machine what building and running bagquote needs (no test tools),
+# builds the window and bagquote-cli (the app preset: no tests, no benchmarks) and starts
+# bagquote: the quote window on a desktop, the default quote in the terminal where there is no
+# desktop session.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
+scripts/setup.sh run
+BAGQUOTE_PRESET=app scripts/build.sh
 build_dir=${BAGQUOTE_BUILD_DIR:-build}
 if [ -x "$build_dir/app/bagquote" ] &&
     [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then

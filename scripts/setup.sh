@@ -1,16 +1,41 @@
 #!/usr/bin/env bash
-# Installs what building and testing bagquote needs on Debian 12, and nothing when it is all there.
+# Installs from Debian 12 what a task needs, and nothing when it is all there.
+#   scripts/setup.sh run      building and running the window and bagquote-cli
+#   scripts/setup.sh web      building the web edition (emscripten)
+#   scripts/setup.sh format   the formatting check (clang-format 14)
+#   scripts/setup.sh test     everything scripts/test.sh needs: all of the above and the test tools
+# Several sets may be named at once.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    clang libclang-rt-14-dev valgrind clang-format-14
-    emscripten node-acorn nodejs
-    chromium chromium-driver python3-selenium
+run_packages=(
+    cmake ninja-build g++ pkg-config nlohmann-json3-dev
     qt6-base-dev libfontconfig-dev fonts-noto-cjk fonts-wqy-microhei
+)
+web_packages=(cmake ninja-build nlohmann-json3-dev emscripten node-acorn nodejs)
+format_packages=(clang-format-14)
+# The suites and benchmarks, valgrind and the sanitizers, the fuzzers, the headless browser that
+# works the page, the desktop files' validators, the manual pages' formatter and the package's.
+test_only_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev valgrind
+    chromium chromium-driver python3-selenium
     desktop-file-utils appstream groff-base dpkg-dev file lintian
 )
+
+[ $# -gt 0 ] || { echo "usage: scripts/setup.sh run|web|format|test ..." >&2; exit 2; }
+packages=()
+for set in "$@"; do
+    case $set in
+        run) packages+=("${run_packages[@]}") ;;
+        web) packages+=("${web_packages[@]}") ;;
+        format) packages+=("${format_packages[@]}") ;;
+        test)
+            packages+=("${run_packages[@]}" "${web_packages[@]}" "${format_packages[@]}"
+                "${test_only_packages[@]}")
+            ;;
+        *) echo "scripts/setup.sh: no set of packages named '$set'" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -18,6 +43,8 @@ for package in "${packages[@]}"; do
         || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+    # Each package once, however many sets name it.
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
     echo "Installing: ${missing[*]}"
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"

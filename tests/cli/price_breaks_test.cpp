@@ -39,8 +39,8 @@ TEST(PriceBreakTest, QuotesEachQuantityOnAFreshForm) {
     EXPECT_EQ(quotes[0], quotes[1]);
     EXPECT_EQ(quotes[0]["fields"]["quantity"], "6000");
     EXPECT_EQ(quotes[0]["figures"]["sideCutWidth"], 12);
-    EXPECT_EQ(quotes[0]["orderTotal"].get<std::string>().size(),
-              quotes[0]["unitPriceText"].get<std::string>().size() + 3);
+    EXPECT_EQ(quotes[0]["unitPriceText"], "1.36");
+    EXPECT_EQ(quotes[0]["orderTotal"], "8160.00");  // 1.36 × 6000
 }
 
 TEST(PriceBreakTest, JsonMatchesTheSingleQuoteAtEachQuantity) {

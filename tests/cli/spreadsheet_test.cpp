@@ -9,7 +9,6 @@
 
 #include "batch_runner.h"
 #include "cli_runner.h"
-#include "report/price_breaks.h"
 
 namespace bagquote {
 namespace {
@@ -222,7 +221,8 @@ TEST(BatchJsonTest, CarriesTheLineTheChoicesTheOrderTotalAndTheInput) {
     EXPECT_EQ(row["fabric"], "laminated");
     EXPECT_EQ(row["invoice"], true);
     EXPECT_EQ(row["input"]["customer"], "王先生");
-    EXPECT_EQ(row["orderTotal"], orderTotalText(row["unitPriceText"].get<std::string>(), 1000));
+    EXPECT_EQ(row["unitPriceText"], "2.32");
+    EXPECT_EQ(row["orderTotal"], "2320.00");  // 2.32 × 1000
 }
 
 TEST(ChoiceCellTest, TakesTheSpellingsOfSpreadsheets) {

@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TotalCase{"1.234567890123e+020", 1, "123456789012300000000.00"},
                     TotalCase{"1.#INF", 10, "1.#INF"}, TotalCase{"-1.#IND", 10, "-1.#IND"}));
 
+// Each quantity is quoted on its own copy, at its own price; the totals are the prices as
+// shown times the quantities, worked out by hand.
 TEST(PriceBreakCoreTest, QuotesCopiesAndLeavesTheFormAsItWas) {
     const PriceBook book = builtInPriceBook();
     MemoryForm form;
@@ -48,11 +50,15 @@ TEST(PriceBreakCoreTest, QuotesCopiesAndLeavesTheFormAsItWas) {
     const std::array<std::uint64_t, 2> quantities{3000, 6000};
     const std::vector<PriceBreak> breaks = quotePriceBreaks(form, book, quantities);
     ASSERT_EQ(breaks.size(), 2u);
+    EXPECT_EQ(breaks[0].quantity, 3000u);
+    EXPECT_EQ(breaks[0].quote.unitPriceText(), "0.65");
+    EXPECT_EQ(breaks[0].orderTotalText, "1950.00");
     EXPECT_EQ(breaks[1].quantity, 6000u);
     EXPECT_EQ(breaks[1].quote.form.text(TextField::quantity), "6000");
     EXPECT_EQ(breaks[1].quote.form.text(TextField::side), "0");  // the flour bag's correction
-    EXPECT_EQ(breaks[1].orderTotalText,
-              orderTotalText(breaks[1].quote.unitPriceText(), breaks[1].quantity));
+    EXPECT_EQ(breaks[1].quote.form.text(TextField::printColorsFB), "4");
+    EXPECT_EQ(breaks[1].quote.unitPriceText(), "0.50");
+    EXPECT_EQ(breaks[1].orderTotalText, "3000.00");
     EXPECT_EQ(form.text(TextField::side), "12");
     EXPECT_EQ(form.text(TextField::quantity), "2000");
 }

@@ -111,11 +111,10 @@ TEST(QuoteReportTest, QuoteRunKeepsTheFinalFiguresAndTexts) {
     const PriceBook book = builtInPriceBook();
     MemoryForm form;
     form.setStyleText(kStyleApron);
-    MemoryForm same = form;
     const QuoteResult result = runQuote(form, book);
-    const QuoteFigures figures = computeQuote(same, book);
-    EXPECT_EQ(result.figures.unitPrice, figures.unitPrice);
-    EXPECT_EQ(result.unitPriceText(), figures.unitPriceText);
+    EXPECT_EQ(result.figures.unitPrice, 0.952728);
+    EXPECT_EQ(result.unitPriceText(), "0.95");
+    EXPECT_EQ(result.figures.sideCutWidth, 8);  // the cut lines keep the side typed before
     EXPECT_EQ(result.form.text(TextField::side), "0");
     EXPECT_EQ(form.text(TextField::side), "0");
     ASSERT_EQ(result.lines.size(), 12u);

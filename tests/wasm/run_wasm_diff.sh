@@ -4,16 +4,21 @@
 # WebAssembly one under node and compares the two outputs byte for byte. Then runs the engine's
 # suites, built for WebAssembly, under node (once, rather than a node per test as ctest would).
 #   tests/wasm/run_wasm_diff.sh
-# The native build is $BAGQUOTE_BUILD_DIR (default build/), the other $BAGQUOTE_WASM_BUILD_DIR
-# (default build-wasm/).
+# The native build is $BAGQUOTE_BUILD_DIR (default build/); the WebAssembly one is the web
+# edition's, $BAGQUOTE_WEB_BUILD_DIR (default build-web/), so the page and these programs share
+# one WebAssembly build of the engine and the report.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 native_dir=${BAGQUOTE_BUILD_DIR:-build}
-wasm_dir=${BAGQUOTE_WASM_BUILD_DIR:-build-wasm}
+wasm_dir=${BAGQUOTE_WEB_BUILD_DIR:-build-web}
 
 [ -f "$native_dir/build.ninja" ] || BAGQUOTE_BUILD_DIR=$native_dir scripts/build.sh
 cmake --build "$native_dir" --target quote_dump >/dev/null
-BAGQUOTE_PRESET=wasm BAGQUOTE_BUILD_DIR=$wasm_dir scripts/build.sh -DBAGQUOTE_WERROR=ON >/dev/null
+if [ "$wasm_dir" = build-web ]; then
+    BAGQUOTE_PRESET=wasm scripts/build.sh -DBAGQUOTE_WERROR=ON >/dev/null
+else
+    BAGQUOTE_PRESET=wasm BAGQUOTE_BUILD_DIR=$wasm_dir scripts/build.sh -DBAGQUOTE_WERROR=ON >/dev/null
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

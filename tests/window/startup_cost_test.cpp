@@ -47,9 +47,7 @@ private slots:
     // First, before any other case has drawn something: the group boxes' frames load plugins
     // of their own once painted.
     void buildingTheWindowLoadsNoImagePluginButJpeg() {
-        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) {
-            QSKIP("needs /proc/self/maps");
-        }
+        QVERIFY(QFile::exists(QStringLiteral("/proc/self/maps")));
         WindowUnderTest ui;
         for (const QString& plugin : mappedFiles("/imageformats/")) {
             QVERIFY2(plugin.contains(QStringLiteral("jpeg")), qPrintable(plugin));
@@ -58,17 +56,14 @@ private slots:
 
     // Also before any other case has drawn: a line edit lays its text out in the application's
     // font before it takes the window's, which would read that font's file only for this.
+    // The program depends on fonts-noto-cjk, so its faces are always there to be read.
     void buildingTheWindowReadsOnlyTheWindowsFontFile() {
-        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) {
-            QSKIP("needs /proc/self/maps");
-        }
+        QVERIFY(QFile::exists(QStringLiteral("/proc/self/maps")));
         const QFont applicationFont = QApplication::font();
         WindowUnderTest ui;
         QCOMPARE(QApplication::font(), applicationFont);  // as the report box takes it
         const QString windowFile = QStringLiteral("NotoSansCJK-Regular.ttc");
-        if (mappedFiles(qPrintable(windowFile)).isEmpty()) {
-            QSKIP("the window's faces are not Noto Sans CJK here");
-        }
+        QCOMPARE(mappedFiles(qPrintable(windowFile)).size(), 1);
         for (const char* kind : {".ttf", ".ttc", ".otf", ".pfb"}) {
             for (const QString& file : mappedFiles(kind)) {
                 QVERIFY2(file.endsWith(windowFile), qPrintable(file));
