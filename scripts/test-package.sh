@@ -42,6 +42,11 @@ $sudo apt-get install -y -qq --no-install-recommends "$(realpath "$package")" >/
     || fail "installed bagquote-cli --version is not 'bagquote-cli $version'"
 quote=$(/usr/bin/bagquote-cli --quantity 5000 --fabric laminated)
 grep -q '单  价  为：' <<<"$quote" || fail "installed bagquote-cli printed no unit price"
+# The installed book is the built-in one, and a good one.
+/usr/bin/bagquote-cli --check-prices /usr/share/bagquote/prices.json >/dev/null \
+    || fail "the installed price book does not check"
+[ "$(/usr/bin/bagquote-cli --print-prices)" = "$(cat /usr/share/bagquote/prices.json)" ] \
+    || fail "the installed price book is not the built-in one"
 [ "$(QT_QPA_PLATFORM=offscreen /usr/bin/bagquote --version)" = "bagquote $version" ] \
     || fail "installed bagquote --version is not 'bagquote $version'"
 
@@ -54,7 +59,8 @@ for file in /usr/share/applications/io.github.bagquote.Bagquote.desktop \
             /usr/share/metainfo/io.github.bagquote.Bagquote.metainfo.xml \
             /usr/share/icons/hicolor/256x256/apps/io.github.bagquote.Bagquote.png \
             /usr/share/man/man1/bagquote.1.gz /usr/share/man/man1/bagquote-cli.1.gz \
-            /usr/share/doc/bagquote/copyright /usr/share/doc/bagquote/changelog.gz; do
+            /usr/share/doc/bagquote/copyright /usr/share/doc/bagquote/changelog.gz \
+            /usr/share/bagquote/prices.json; do
     [ -f "$file" ] || fail "the package did not install $file"
 done
 

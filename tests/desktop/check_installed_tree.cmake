@@ -16,7 +16,8 @@ set(expected
     usr/share/man/man1/bagquote.1.gz
     usr/share/man/man1/bagquote-cli.1.gz
     usr/share/doc/bagquote/copyright
-    usr/share/doc/bagquote/changelog.gz)
+    usr/share/doc/bagquote/changelog.gz
+    usr/share/bagquote/prices.json)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
