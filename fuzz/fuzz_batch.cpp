@@ -11,6 +11,7 @@
 
 #include "cli/batch_quote.h"
 #include "cli/cli_options.h"
+#include "engine/built_in_price_book.h"
 #include "fuzz_check.h"
 
 // Input: one byte of settings (JSON output, the encoding choice, quoting as typed), then the file.
@@ -25,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     std::ostringstream out;
     std::ostringstream err;
-    const int exitCode = bagquote::runBatch(in, request, out, err);
+    // Read once: the book is the same for every input.
+    static const bagquote::PriceBook book = bagquote::builtInPriceBook();
+    const int exitCode = bagquote::runBatch(in, request, book, out, err);
     FUZZ_CHECK(exitCode == 0 || exitCode == 1 || exitCode == 2);
     // Warnings and the encoding chosen may go with exit code 0; every failure says why.
     if (exitCode != 0) FUZZ_CHECK(!err.str().empty());

@@ -35,10 +35,13 @@ for target in "${targets[@]}"; do
     found="$campaign/$target"
     rm -rf "$found"
     mkdir -p "$found"
+    dictionary=()
+    [ ! -f "fuzz/dictionaries/$target.dict" ] || dictionary=(-dict="fuzz/dictionaries/$target.dict")
     start=$(date +%s)
     # New inputs go to a scratch corpus; only the merge below changes the committed one.
     if ! nice "$build_dir/fuzz/fuzz_$target" "$found" "$corpus" "${options[@]}" \
-            -runs="$target_runs" -print_final_stats=1 >"$campaign/$target.log" 2>&1; then
+            -runs="$target_runs" -print_final_stats=1 "${dictionary[@]}" \
+            >"$campaign/$target.log" 2>&1; then
         echo "fuzz_$target: FAILED, see $campaign/$target.log" >&2
         status=1
     fi

@@ -14,9 +14,13 @@ status=0
 for seeds in fuzz/corpus/*/; do
     target=$(basename "$seeds")
     mkdir -p "$work/$target"
+    # A target with a dictionary (fuzz/dictionaries) gets its words as mutations.
+    dictionary=()
+    [ ! -f "fuzz/dictionaries/$target.dict" ] || dictionary=(-dict="fuzz/dictionaries/$target.dict")
     # New inputs go to a scratch corpus; the seeds in the repository stay as they are.
     if "$build_dir/fuzz/fuzz_$target" "$work/$target" "$seeds" -max_total_time="$seconds" \
         -max_len=4096 -rss_limit_mb=1024 -artifact_prefix="$work/" -print_final_stats=1 \
+        "${dictionary[@]}" \
         >"$work/$target.log" 2>&1; then
         runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$')
         cov=$(grep -o 'cov: [0-9]*' "$work/$target.log" | tail -n 1)
