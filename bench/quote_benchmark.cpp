@@ -7,6 +7,7 @@
 #include "engine/built_in_price_book.h"
 #include "engine/memory_form.h"
 #include "engine/portable_numbers.h"
+#include "engine/price_book_reader.h"
 #include "engine/real_to_text.h"
 #include "engine/text_to_real.h"
 #include "report/quote_result.h"
@@ -37,6 +38,13 @@ void LaminatedFlourQuoteWithReport(benchmark::State& state) {
     }
 }
 BENCHMARK(LaminatedFlourQuoteWithReport);
+
+// A price book read and checked, as each program does once at start.
+void ReadPriceBook(benchmark::State& state) {
+    const std::string_view text = builtInPriceBookText();
+    for (auto _ : state) benchmark::DoNotOptimize(readPriceBook(text));
+}
+BENCHMARK(ReadPriceBook);
 
 void TextToReal(benchmark::State& state) {
     const std::string text = "2000.5";

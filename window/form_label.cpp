@@ -1,5 +1,6 @@
 #include "window/form_label.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "window/form_text.h"
@@ -12,6 +13,17 @@ FormLabel::FormLabel(const QString& text, Qt::Alignment alignment, bool wordWrap
 void FormLabel::setText(const QString& text) {
     text_ = text;
     update();
+}
+
+void FormLabel::setFittedText(const QString& text, int smallestPixelSize) {
+    if (!ownFont_) ownFont_ = font();
+    QFont fitted = *ownFont_;
+    while (fitted.pixelSize() > smallestPixelSize &&
+           QFontMetrics(fitted).horizontalAdvance(text) > width()) {
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    setFont(fitted);
+    setText(text);
 }
 
 void FormLabel::paintEvent(QPaintEvent* /*event*/) {

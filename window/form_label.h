@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+
 #include <QWidget>
+#include <optional>
 
 namespace bagquote {
 
@@ -16,12 +19,16 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
+    // Sets a text that must be read whole in the label's box: where it is wider than the box in
+    // the label's own font, a smaller size of it is taken, down to `smallestPixelSize`.
+    void setFittedText(const QString& text, int smallestPixelSize);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString text_;
+    std::optional<QFont> ownFont_;  // the font before any fitting
     Qt::Alignment alignment_;
     bool wordWrap_;
 };

@@ -83,7 +83,11 @@ void QuoteWindow::connectHandlers() {
 
 void QuoteWindow::usePriceBook(PriceBook book) {
     book_ = std::move(book);
-    controls_.get<FormLabel>(ControlId::versionLabel).setText(toQString(book_.version));
+    // A factory's version may be longer than the built-in one the line was laid out for: it is
+    // set smaller rather than cut off, down to a size still read with ease.
+    constexpr int kSmallestVersionPixelSize = 9;
+    controls_.get<FormLabel>(ControlId::versionLabel)
+        .setFittedText(toQString(book_.version), kSmallestVersionPixelSize);
 }
 
 void QuoteWindow::runQuoteOnForm() { showReport_(runQuote(*form_, book_)); }

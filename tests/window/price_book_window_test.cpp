@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,25 @@ private slots:
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("点我报价")),
                           Qt::LeftButton);
         QVERIFY(recorder.reports.at(1).text.find("单  价  为：0.96 元/个") != std::string::npos);
+    }
+
+    void aLongerVersionIsSetSmallerNotCutOff() {
+        ReportRecorder recorder;
+        FakeLinkOpener opener;
+        QuoteWindow window(builtInPriceBook(), recorder.presenter(), opener);
+        const FormLabel* line = window.findChild<FormLabel*>(QStringLiteral("标签2"));
+        const int ownSize = line->font().pixelSize();
+        QCOMPARE(ownSize, 12);
+
+        PriceBook longer = builtInPriceBook();
+        longer.version = "2026-V7.0版--12月13日更新";
+        window.usePriceBook(longer);
+        QVERIFY(line->font().pixelSize() < ownSize);
+        QVERIFY(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= line->width());
+
+        // A shorter one again takes the line's own size.
+        window.usePriceBook(builtInPriceBook());
+        QCOMPARE(line->font().pixelSize(), ownSize);
     }
 
     void aBookGivenByNameComesBeforeTheUsers() {
