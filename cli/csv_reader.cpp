@@ -10,8 +10,9 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr int kEnd = -1;
 
-// Bytes that end a run of plain text outside quotes.
+// Bytes that end a run of plain text outside quotes, and inside them.
 bool endsPlainRun(char c) { return c == ',' || c == '\r' || c == '\n' || c == '"'; }
+bool endsQuotedRun(char c) { return c == '\r' || c == '\n' || c == '"'; }
 
 }  // namespace
 
@@ -46,90 +47,114 @@ std::string_view CsvReader::peekAhead(bool& complete) {
     return {buffer_.data() + position_, filled_ - position_};
 }
 
-bool CsvReader::next(CsvRecord& record) {
-    record.error.clear();
+// The record being read: its fields so far and where the reading is within a field.
+struct CsvReader::RecordScan {
+    CsvRecord& record;
+    std::size_t count = 0;  // fields started
+    std::string* field = nullptr;
+    bool quoted = false;      // inside a quoted field
+    bool afterQuote = false;  // a quoted field has been closed
 
-    // Skip empty lines, counting them.
+    // The record's strings are kept from one record to the next, so a row of the usual width
+    // allocates nothing.
+    void startField() {
+        if (count == record.fields.size()) record.fields.emplace_back();
+        field = &record.fields[count++];
+        field->clear();
+        afterQuote = false;
+    }
+    void textAfterQuote() {
+        if (afterQuote && record.error.empty()) {
+            record.error = "text after the closing quote of a field";
+        }
+    }
+};
+
+bool CsvReader::skipEmptyLines() {
     for (int byte = peekByte(); byte == '\r' || byte == '\n'; byte = peekByte()) {
         takeByte();
         if (byte == '\r' && peekByte() == '\n') takeByte();
         ++line_;
     }
-    if (peekByte() == kEnd) {
+    return peekByte() != kEnd;
+}
+
+inline bool CsvReader::takePlainRun(RecordScan& scan) {
+    if (position_ >= filled_) return false;
+    const char* const begin = buffer_.data() + position_;
+    const char* const end = buffer_.data() + filled_;
+    const char* stop = begin;
+    if (scan.quoted) {
+        while (stop != end && !endsQuotedRun(*stop)) ++stop;
+    } else {
+        while (stop != end && !endsPlainRun(*stop)) ++stop;
+    }
+    if (stop == begin) return false;
+    if (!scan.quoted) scan.textAfterQuote();
+    scan.field->append(begin, stop);
+    position_ += static_cast<std::size_t>(stop - begin);
+    return true;
+}
+
+inline void CsvReader::takeQuotedByte(RecordScan& scan, char c) {
+    if (c == '"') {
+        if (peekByte() == '"') {
+            takeByte();
+            *scan.field += '"';
+        } else {
+            scan.quoted = false;
+            scan.afterQuote = true;
+        }
+        return;
+    }
+    if (c == '\n' || (c == '\r' && peekByte() != '\n')) ++line_;
+    *scan.field += c;
+}
+
+inline bool CsvReader::takeUnquotedByte(RecordScan& scan, char c) {
+    if (c == ',') {
+        scan.startField();
+        return true;
+    }
+    if (c == '\r' || c == '\n') {
+        if (c == '\r' && peekByte() == '\n') takeByte();
+        ++line_;
+        return false;
+    }
+    if (c == '"' && scan.field->empty() && !scan.afterQuote) {
+        scan.quoted = true;
+        return true;
+    }
+    scan.textAfterQuote();
+    *scan.field += c;
+    return true;
+}
+
+bool CsvReader::next(CsvRecord& record) {
+    record.error.clear();
+    if (!skipEmptyLines()) {
         record.fields.clear();
         return false;
     }
     record.line = line_;
-
-    // The record's strings are kept from one record to the next, so a row of the usual width
-    // allocates nothing.
-    std::size_t count = 0;
-    const auto startField = [&]() -> std::string& {
-        if (count == record.fields.size()) record.fields.emplace_back();
-        std::string& field = record.fields[count++];
-        field.clear();
-        return field;
-    };
-    std::string* field = &startField();
-    bool quoted = false;      // inside a quoted field
-    bool afterQuote = false;  // a quoted field has been closed
+    RecordScan scan{record};
+    scan.startField();
     for (;;) {
-        if (!quoted && position_ < filled_) {
-            // Plain text up to the next comma, line break or quote, taken at once.
-            const char* const begin = buffer_.data() + position_;
-            const char* const end = buffer_.data() + filled_;
-            const char* stop = begin;
-            while (stop != end && !endsPlainRun(*stop)) ++stop;
-            if (stop != begin) {
-                if (afterQuote && record.error.empty()) {
-                    record.error = "text after the closing quote of a field";
-                }
-                field->append(begin, stop);
-                position_ += static_cast<std::size_t>(stop - begin);
-                continue;
-            }
-        }
+        // Plain text up to the next comma (outside quotes), line break or quote is taken at once.
+        if (takePlainRun(scan)) continue;
         const int byte = takeByte();
         if (byte == kEnd) {
-            if (quoted) record.error = "a quoted field is not closed";
+            if (scan.quoted) record.error = "a quoted field is not closed";
             break;
         }
         const char c = static_cast<char>(byte);
-        if (quoted) {
-            if (c == '"') {
-                if (peekByte() == '"') {
-                    takeByte();
-                    *field += '"';
-                } else {
-                    quoted = false;
-                    afterQuote = true;
-                }
-            } else {
-                if (c == '\n' || (c == '\r' && peekByte() != '\n')) ++line_;
-                *field += c;
-            }
-            continue;
-        }
-        if (c == ',') {
-            field = &startField();
-            afterQuote = false;
-            continue;
-        }
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && peekByte() == '\n') takeByte();
-            ++line_;
+        if (scan.quoted) {
+            takeQuotedByte(scan, c);
+        } else if (!takeUnquotedByte(scan, c)) {
             break;
         }
-        if (c == '"' && field->empty() && !afterQuote) {
-            quoted = true;
-            continue;
-        }
-        if (afterQuote && record.error.empty()) {
-            record.error = "text after the closing quote of a field";
-        }
-        *field += c;
     }
-    record.fields.resize(count);
+    record.fields.resize(scan.count);
     return true;
 }
 

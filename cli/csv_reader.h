@@ -32,8 +32,18 @@ public:
     bool next(CsvRecord& record);
 
 private:
+    struct RecordScan;
+
     int peekByte();
     int takeByte();
+    // Skips empty lines, counting them; false at the end of the input.
+    bool skipEmptyLines();
+    // Takes plain text up to the next line break, quote or, outside quotes, comma; false when
+    // there is none.
+    bool takePlainRun(RecordScan& scan);
+    void takeQuotedByte(RecordScan& scan, char c);
+    // Takes a byte outside quotes; false when it ended the record.
+    bool takeUnquotedByte(RecordScan& scan, char c);
 
     std::istream& input_;
     std::vector<char> buffer_;

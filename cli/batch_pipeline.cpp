@@ -1,0 +1,92 @@
+#include "cli/batch_pipeline.h"
+
+#include <array>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace bagquote {
+namespace {
+
+// Rows are read, quoted on both cores and written in chunks of this many.
+constexpr std::size_t kRowsPerChunk = 2048;
+
+}  // namespace
+
+struct BatchPipeline::Chunk {
+    std::vector<CsvRecord> records;
+    std::vector<BatchRow> rows;
+    std::size_t count = 0;
+    std::string firstOut;
+    std::string secondOut;
+};
+
+BatchPipeline::BatchPipeline(CsvReader& csv, const RowReading& reading, const RowFormat& format,
+                             Encoding encoding)
+    : csv_(csv),
+      reading_(reading),
+      format_(format),
+      firstConverter_(encoding),
+      secondConverter_(encoding) {}
+
+void BatchPipeline::readChunk(Chunk& chunk) {
+    chunk.count = 0;
+    while (chunk.count < kRowsPerChunk) {
+        if (chunk.count == chunk.records.size()) chunk.records.emplace_back();
+        if (!csv_.next(chunk.records[chunk.count])) break;
+        ++chunk.count;
+    }
+}
+
+void BatchPipeline::quoteRows(Chunk& chunk, std::size_t first, std::size_t last,
+                              TextConverter& converter, std::string& out) const {
+    for (std::size_t i = first; i < last; ++i) {
+        prepareRow(chunk.records[i], reading_, converter, chunk.rows[i]);
+    }
+    // Written in a string of this thread's own: the two halves' strings share a cache line.
+    std::string ownOut = std::move(out);
+    ownOut.clear();
+    formatRows(chunk.rows, first, last, format_, ownOut);
+    out = std::move(ownOut);
+}
+
+bool BatchPipeline::finish(Chunk& chunk, const Write& write, std::ostream& err,
+                           Outcome& outcome) const {
+    const bool wrote = write(chunk.firstOut) && write(chunk.secondOut);
+    outcome.anyBadRow = reportRows(chunk.rows, chunk.count, err) || outcome.anyBadRow;
+    chunk.firstOut.clear();
+    chunk.secondOut.clear();
+    chunk.count = 0;
+    return wrote;
+}
+
+BatchPipeline::Outcome BatchPipeline::run(const Write& write, std::ostream& err) {
+    Outcome outcome;
+    std::array<Chunk, 2> chunks;
+    Chunk* current = &chunks[0];
+    Chunk* previous = &chunks[1];  // quoted, not yet written
+    readChunk(*current);
+    while (current->count > 0) {
+        const std::size_t count = current->count;
+        if (current->rows.size() < count) current->rows.resize(count);
+        const std::size_t half = count / 2;
+        std::thread first(
+            [&, chunk = current] { quoteRows(*chunk, 0, half, firstConverter_, chunk->firstOut); });
+        std::thread second([&, chunk = current] {
+            quoteRows(*chunk, half, count, secondConverter_, chunk->secondOut);
+        });
+        const bool wrote = finish(*previous, write, err, outcome);
+        if (wrote) readChunk(*previous);
+        first.join();
+        second.join();
+        if (!wrote) {
+            outcome.written = false;
+            return outcome;
+        }
+        std::swap(current, previous);
+    }
+    outcome.written = finish(*previous, write, err, outcome);
+    return outcome;
+}
+
+}  // namespace bagquote

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "cli/batch_row_output.h"
+#include "cli/batch_rows.h"
+#include "cli/csv_reader.h"
+#include "cli/text_encoding.h"
+
+namespace bagquote {
+
+// Quotes the rows of a batch file in chunks on both cores, in input order. This thread reads the
+// records of a chunk and writes what the chunk before gave, while two others each check and
+// quote half of the chunk between. Buffers are kept from chunk to chunk, so memory stays
+// constant whatever the length of the file.
+class BatchPipeline {
+public:
+    // Writes quoted rows (UTF-8) where they go; false when the write failed.
+    using Write = std::function<bool(const std::string&)>;
+
+    BatchPipeline(CsvReader& csv, const RowReading& reading, const RowFormat& format,
+                  Encoding encoding);
+
+    struct Outcome {
+        bool written = true;     // false: a write failed, and the run stopped
+        bool anyBadRow = false;  // some row had errors, which were named on `err`
+    };
+    Outcome run(const Write& write, std::ostream& err);
+
+private:
+    struct Chunk;
+
+    void readChunk(Chunk& chunk);
+    void quoteRows(Chunk& chunk, std::size_t first, std::size_t last, TextConverter& converter,
+                   std::string& out) const;
+    // Writes a quoted chunk and names its bad rows; false when the write failed.
+    bool finish(Chunk& chunk, const Write& write, std::ostream& err, Outcome& outcome) const;
+
+    CsvReader& csv_;
+    const RowReading& reading_;
+    const RowFormat& format_;
+    TextConverter firstConverter_;
+    TextConverter secondConverter_;
+};
+
+}  // namespace bagquote
