@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,8 +20,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "window/after_first_drawing.h"
+#include "window/contact_details.h"
 #include "window/desktop_link_opener.h"
 #include "window/price_book_choice.h"
+#include "window/price_book_updater.h"
+#include "window/qt_text.h"
 #include "window/quote_window.h"
 #include "window/report_box.h"
 
@@ -56,9 +61,11 @@ int writeAnswer(const QString& text) {
     return EXIT_SUCCESS;
 }
 
-// What the command line asks of the window: a price book of the user's choice.
+// What the command line asks of the window: a price book of the user's choice, and whether the
+// factory's site may be asked for newer prices.
 struct WindowRequest {
     std::optional<QString> pricesPath;
+    bool noUpdate = false;
 };
 
 // Answers --help and --version and refuses unknown options, returning the exit code; else what
@@ -79,6 +86,10 @@ std::variant<int, WindowRequest> readCommandLine(const QCoreApplication& applica
                        "built-in one."),
         QStringLiteral("file"));
     parser.addOption(prices);
+    const QCommandLineOption noUpdate(
+        QStringLiteral("no-update"),
+        QStringLiteral("Do not ask the factory's site for newer prices this time."));
+    parser.addOption(noUpdate);
     if (!parser.parse(application.arguments())) {
         std::fprintf(stderr, "bagquote: %s\n", qPrintable(parser.errorText()));
         return EXIT_FAILURE;
@@ -93,7 +104,15 @@ std::variant<int, WindowRequest> readCommandLine(const QCoreApplication& applica
     if (parser.isSet(help)) return writeAnswer(parser.helpText());
     WindowRequest request;
     if (parser.isSet(prices)) request.pricesPath = parser.value(prices);
+    request.noUpdate = parser.isSet(noUpdate);
     return request;
+}
+
+// The factory's site is asked for newer prices when the build names it, unless the user turned
+// that off or chose a book for this run; and never on the offscreen platform, which tests run on.
+bool wantsPriceUpdate(const WindowRequest& request) {
+    return !bagquote::kPriceBookUrl.empty() && !request.noUpdate && !request.pricesPath &&
+           QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
 }  // namespace
@@ -123,15 +142,28 @@ int main(int argc, char* argv[]) {
             stderr);
         return EXIT_FAILURE;
     }
-    bagquote::WindowPriceBook prices =
-        bagquote::choosePriceBook(std::get<WindowRequest>(commandLine).pricesPath);
+    const WindowRequest& request = std::get<WindowRequest>(commandLine);
+    bagquote::WindowPriceBook prices = bagquote::choosePriceBook(request.pricesPath);
     const QString refusal =
         prices.problems.isEmpty() ? QString() : bagquote::refusedPriceBooksMessage(prices);
     bagquote::DesktopLinkOpener linkOpener;
     bagquote::QuoteWindow window(std::move(prices.book), bagquote::showReportBox, linkOpener);
     QObject::connect(&window, &bagquote::QuoteWindow::exitRequested, application.get(),
                      &QCoreApplication::quit);
+    std::unique_ptr<bagquote::PriceBookUpdater> updater;
+    if (wantsPriceUpdate(request)) {
+        // The book to beat is the one in use: the user's, or the built-in one when the user's
+        // is missing or cannot be used.
+        updater = std::make_unique<bagquote::PriceBookUpdater>(bagquote::PriceBookUpdateSettings{
+            QUrl(bagquote::toQString(bagquote::kPriceBookUrl)), bagquote::userPriceBookPath(),
+            window.priceBook().date});
+        QObject::connect(updater.get(), &bagquote::PriceBookUpdater::newerBookStored, &window,
+                         &bagquote::QuoteWindow::usePriceBook);
+    }
     window.show();
+    if (updater) {
+        bagquote::callAfterFirstDrawing(window, [&updater] { updater->check(); });
+    }
     if (!refusal.isEmpty()) {
         // Told once the window is on the screen, over it.
         QTimer::singleShot(0, &window, [&window, &refusal] {

@@ -14,6 +14,18 @@ set(BAGQUOTE_DOWNLOAD_PAGE_URL "http://www.example.com/download" CACHE STRING
 set(BAGQUOTE_SHOP_URL "https://shop.example.com" CACHE STRING
     "The maker's shop on an online marketplace")
 
+# Where the factory publishes its newest price book: the window fetches it at most once a day and
+# takes it when it is newer than the user's. Empty, the default, turns this off; otherwise an
+# https address such as https://www.example.com/bagquote/prices.json.
+set(BAGQUOTE_PRICE_BOOK_URL "" CACHE STRING
+    "https address of the factory's published price book; empty: the window never asks for one")
+if(NOT BAGQUOTE_PRICE_BOOK_URL STREQUAL "" AND NOT BAGQUOTE_PRICE_BOOK_URL MATCHES "^https://.")
+    # Prices fetched over plain http could be changed on the way to the window.
+    message(FATAL_ERROR
+        "BAGQUOTE_PRICE_BOOK_URL must be empty or start with https:// (it is "
+        "\"${BAGQUOTE_PRICE_BOOK_URL}\")")
+endif()
+
 set(BAGQUOTE_CONTACT_SETTINGS
     BAGQUOTE_INQUIRY_CHAT_NUMBER BAGQUOTE_PHONE_NUMBER_1 BAGQUOTE_PHONE_NUMBER_2
     BAGQUOTE_CHAT_LINK_NUMBER BAGQUOTE_CHAT_LINK_TARGET BAGQUOTE_HOME_PAGE_URL

@@ -1,0 +1,278 @@
+// Newer prices from the factory's site: a loopback server serves books well and badly, and only a
+// good, newer book, whole and in time, is stored as the user's and quoted with; the site is asked
+// at most once a day.
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "canned_http_server.h"
+#include "engine/built_in_price_book.h"
+#include "engine/price_book_reader.h"
+#include "window/form_label.h"
+#include "window/price_book_choice.h"
+#include "window/price_book_updater.h"
+#include "window_test_support.h"
+
+using namespace bagquote;
+using namespace bagquote::testing;
+using namespace std::chrono_literals;
+using Outcome = PriceBookUpdater::Outcome;
+
+Q_DECLARE_METATYPE(bagquote::testing::CannedHttpServer::Answer)
+
+namespace {
+
+// The built-in book under another version and date, with chargeB raised by 0.10: the start
+// quote costs 1.06 a bag in place of 0.96.
+QByteArray bookDated(const std::string& date, const std::string& version = "工厂的") {
+    std::string text(builtInPriceBookText());
+    const auto replace = [&text](const std::string& piece, const std::string& replacement) {
+        text.replace(text.find(piece), piece.size(), replacement);
+    };
+    replace("2013-V6.5版--8月08日更新", version);
+    replace("2013-08-08", date);
+    replace("\"chargeB\": 0.19", "\"chargeB\": 0.29");
+    return QByteArray::fromStdString(text);
+}
+
+const std::string kUsersDate = "2020-06-01";
+const QByteArray kNewerBook = bookDated("2020-06-02");
+
+QString versionLine(const QuoteWindow& window) {
+    return window.findChild<FormLabel*>(QStringLiteral("标签2"))->text();
+}
+
+}  // namespace
+
+class PriceBookUpdaterTest : public ModalGuardedTest {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ModalGuardedTest::init();
+        data_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(data_->isValid());
+        qputenv("XDG_DATA_HOME", data_->path().toUtf8());
+        server_ = std::make_unique<CannedHttpServer>();
+        QVERIFY(server_->isListening());
+    }
+
+    void cleanup() {
+        server_.reset();
+        qunsetenv("XDG_DATA_HOME");
+        data_.reset();
+        ModalGuardedTest::cleanup();
+    }
+
+    void aNewerBookIsStoredAndTheWindowQuotesWithIt() {
+        server_->setAnswers({CannedHttpServer::whole(200, bookDated("2026-12-13", "2026-V7.0版"))});
+        ReportRecorder recorder;
+        FakeLinkOpener opener;
+        QuoteWindow window(builtInPriceBook(), recorder.presenter(), opener);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // No folder of bagquote's yet: the first book stored makes it.
+        PriceBookUpdater updater(settings(builtInPriceBook().date));
+        connect(&updater, &PriceBookUpdater::newerBookStored, &window, &QuoteWindow::usePriceBook);
+        QCOMPARE(run(updater), Outcome::stored);
+
+        QCOMPARE(readUsersBook(), bookDated("2026-12-13", "2026-V7.0版"));
+        QCOMPARE(versionLine(window), QStringLiteral("2026-V7.0版"));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("点我报价")),
+                          Qt::LeftButton);
+        QCOMPARE(recorder.reports.size(), std::size_t{1});
+        QVERIFY(recorder.reports[0].text.find("单  价  为：1.06 元/个") != std::string::npos);
+    }
+
+    // A user who keeps the book elsewhere, private, keeps it there and private.
+    void aBookStoredThroughALinkReplacesTheFileItNamesKeepingItsMode() {
+        const QString kept = data_->filePath(QStringLiteral("kept/prices.json"));
+        QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+        writeFile(kept, bookDated(kUsersDate));
+        const auto privateMode = QFile::ReadOwner | QFile::WriteOwner;
+        QVERIFY(QFile::setPermissions(kept, privateMode));
+        QVERIFY(QDir().mkpath(QFileInfo(userPriceBookPath()).path()));
+        QVERIFY(QFile::link(kept, userPriceBookPath()));
+        server_->setAnswers({CannedHttpServer::whole(200, kNewerBook)});
+
+        PriceBookUpdater updater(settings(kUsersDate));
+        QCOMPARE(run(updater), Outcome::stored);
+        QVERIFY(QFileInfo(userPriceBookPath()).isSymLink());
+        QCOMPARE(readUsersBook(), kNewerBook);
+        QCOMPARE(QFile::permissions(kept) & ~(QFile::ReadUser | QFile::WriteUser), privateMode);
+    }
+
+    void aCheckThatFailsChangesNothing_data() {
+        QTest::addColumn<QList<CannedHttpServer::Answer>>("answers");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<Outcome>("expected");
+        const int patient = 10'000;  // to be cut off, not timed out, on the busiest machine
+        const auto whole = [](const QByteArray& body) {
+            return QList{CannedHttpServer::whole(200, body)};
+        };
+        QTest::newRow("older") << whole(bookDated("2020-05-31")) << patient << Outcome::notNewer;
+        QTest::newRow("same day") << whole(bookDated(kUsersDate)) << patient << Outcome::notNewer;
+        QTest::newRow("bad JSON") << whole(kNewerBook.left(kNewerBook.size() / 2)) << patient
+                                  << Outcome::bookRefused;
+        QByteArray negativeRate = kNewerBook;
+        negativeRate.replace("\"invoiceRate\": 0.07", "\"invoiceRate\": -0.07");
+        QTest::newRow("a book that fails a check")
+            << whole(negativeRate) << patient << Outcome::bookRefused;
+        QTest::newRow("HTTP error")
+            << QList{CannedHttpServer::whole(500, kNewerBook)} << patient << Outcome::failed;
+        // Both keep the connection open: only cutting them off ends them before the timeout.
+        const QByteArray overCap = QByteArray::number(qint64{kMaxPriceBookBytes} + 1);
+        QTest::newRow("announced larger than the cap")
+            << QList{CannedHttpServer::Answer{
+                   "HTTP/1.1 200 OK\r\nContent-Length: " + overCap + "\r\n\r\n" + kNewerBook,
+                   false}}
+            << patient << Outcome::tooLarge;
+        QTest::newRow("larger than the cap, unannounced")
+            << QList{CannedHttpServer::Answer{
+                   "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(overCap.toLongLong(), ' '), false}}
+            << patient << Outcome::tooLarge;
+        QTest::newRow("slow: half the book, then nothing")
+            << QList{CannedHttpServer::Answer{
+                   "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kNewerBook.size()) +
+                       "\r\n\r\n" + kNewerBook.left(kNewerBook.size() / 2),
+                   false}}
+            << 200 << Outcome::timedOut;
+        // Were the redirect followed, the newer book behind it would be stored.
+        QTest::newRow("redirect to plain http")
+            << QList{CannedHttpServer::whole(302, {}, "Location: /moved.json\r\n"),
+                     CannedHttpServer::whole(200, kNewerBook)}
+            << patient << Outcome::failed;
+    }
+    void aCheckThatFailsChangesNothing() {
+        QFETCH(QList<CannedHttpServer::Answer>, answers);
+        QFETCH(int, timeoutMs);
+        QFETCH(Outcome, expected);
+        server_->setAnswers(answers);
+        checkChangesNothing(settings(kUsersDate, std::chrono::milliseconds(timeoutMs)), expected);
+        QCOMPARE(server_->requestsSeen(), 1);
+    }
+
+    void aSiteThatCannotBeReachedOrTrustedChangesNothing_data() {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<Outcome>("expected");
+        QTest::newRow("server down") << QUrl() << Outcome::failed;
+        // A documentation address (RFC 5737): asked, it would time out, not be refused.
+        QTest::newRow("plain http beyond this machine")
+            << QUrl(QStringLiteral("http://192.0.2.1/prices.json")) << Outcome::addressRefused;
+    }
+    void aSiteThatCannotBeReachedOrTrustedChangesNothing() {
+        QFETCH(QUrl, url);
+        QFETCH(Outcome, expected);
+        PriceBookUpdateSettings given = settings(kUsersDate);
+        if (!url.isEmpty()) given.url = url;
+        server_->stopListening();
+        checkChangesNothing(given, expected);
+    }
+
+    void aBookThatCannotBeStoredChangesNothing() {
+        QVERIFY(QDir().mkpath(userPriceBookPath()));  // a folder where the book would go
+        server_->setAnswers({CannedHttpServer::whole(200, kNewerBook)});
+        PriceBookUpdater updater(settings(kUsersDate));
+        QSignalSpy stored(&updater, &PriceBookUpdater::newerBookStored);
+        QCOMPARE(run(updater), Outcome::notStored);
+        QVERIFY(stored.isEmpty());
+        QVERIFY(QDir(userPriceBookPath()).isEmpty());
+    }
+
+    void theSiteIsAskedAtMostOnceADay_data() {
+        QTest::addColumn<QString>("stamp");  // empty: none
+        QTest::addColumn<bool>("asked");
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const auto hoursAgo = [&now](int hours) {
+            return now.addSecs(-3600 * hours).toString(Qt::ISODateWithMs);
+        };
+        QTest::newRow("never before") << QString() << true;
+        QTest::newRow("an hour ago") << hoursAgo(1) << false;
+        QTest::newRow("23 hours ago") << hoursAgo(23) << false;
+        QTest::newRow("25 hours ago") << hoursAgo(25) << true;
+        QTest::newRow("ahead: the clock was set back") << hoursAgo(-48) << true;
+        QTest::newRow("unreadable") << QStringLiteral("yesterday") << true;
+    }
+    void theSiteIsAskedAtMostOnceADay() {
+        QFETCH(QString, stamp);
+        QFETCH(bool, asked);
+        PriceBookUpdater updater(settings(kUsersDate));
+        if (!stamp.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(updater.stampPath()).path()));
+            writeFile(updater.stampPath(), stamp.toLatin1());
+        }
+        server_->setAnswers({CannedHttpServer::whole(200, bookDated("2020-05-31"))});
+        QCOMPARE(run(updater), asked ? Outcome::notNewer : Outcome::notDue);
+        QCOMPARE(server_->requestsSeen(), asked ? 1 : 0);
+    }
+
+    // However it ended, so that a broken site is not asked at every start of the window.
+    void aFailedCheckCountsForTheDay() {
+        server_->setAnswers(
+            {CannedHttpServer::whole(503, {}), CannedHttpServer::whole(200, kNewerBook)});
+        PriceBookUpdater first(settings(kUsersDate));
+        QCOMPARE(run(first), Outcome::failed);
+        PriceBookUpdater second(settings(kUsersDate));
+        QCOMPARE(run(second), Outcome::notDue);
+        QCOMPARE(server_->requestsSeen(), 1);
+        QVERIFY(!QFile::exists(userPriceBookPath()));
+    }
+
+private:
+    PriceBookUpdateSettings settings(const std::string& dateToBeat,
+                                     std::chrono::milliseconds timeout = 10s) const {
+        return {server_->url(), userPriceBookPath(), dateToBeat, timeout};
+    }
+
+    // Runs one check to its end and gives how it ended.
+    static Outcome run(PriceBookUpdater& updater) {
+        QSignalSpy finished(&updater, &PriceBookUpdater::finished);
+        updater.check();
+        if (!finished.wait(20'000) || finished.size() != 1) return Outcome{-1};
+        return finished.at(0).at(0).value<Outcome>();
+    }
+
+    // A check that fails leaves the user's older book as it was, and nothing beside it but the
+    // record of the check.
+    void checkChangesNothing(const PriceBookUpdateSettings& given, Outcome expected) {
+        QVERIFY(QDir().mkpath(QFileInfo(userPriceBookPath()).path()));
+        writeFile(userPriceBookPath(), bookDated(kUsersDate));
+        PriceBookUpdater updater(given);
+        QSignalSpy stored(&updater, &PriceBookUpdater::newerBookStored);
+        QCOMPARE(run(updater), expected);
+        QVERIFY(stored.isEmpty());
+        QCOMPARE(readUsersBook(), bookDated(kUsersDate));
+        const QStringList expectedFiles =
+            expected == Outcome::addressRefused
+                ? QStringList{QStringLiteral("prices.json")}
+                : QStringList{QStringLiteral("last-price-check"), QStringLiteral("prices.json")};
+        QCOMPARE(
+            QFileInfo(userPriceBookPath()).dir().entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            expectedFiles);
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray readUsersBook() {
+        QFile file(userPriceBookPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<CannedHttpServer> server_;
+};
+
+QTEST_MAIN(PriceBookUpdaterTest)
+#include "price_book_updater_test.moc"
