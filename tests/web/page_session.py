@@ -1,0 +1,82 @@
+"""What the web page's browser tests share: the site served over HTTP from a thread, and Debian's
+Chromium, headless, driven through chromium-driver with a fresh profile."""
+
+import contextlib
+import functools
+import http.server
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+# Root in a container: no sandbox; nothing in the background reaches the network.
+CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                  "--disable-background-networking", "--disable-component-update",
+                  "--no-first-run", "--disable-sync", "--lang=zh-CN"]
+
+# Errors the page raises or leaves unhandled, collected from before its first script runs.
+ERROR_COLLECTOR = """
+window.pageErrors = [];
+addEventListener('error', (event) => pageErrors.push(String(event.message)));
+addEventListener('unhandledrejection', (event) => pageErrors.push(String(event.reason)));
+"""
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+class SiteServer:
+    """Serves a directory on 127.0.0.1 until stopped; stopped, the address refuses connections."""
+
+    def __init__(self, directory):
+        handler = functools.partial(QuietHandler, directory=str(directory))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def start_chromium(width=1200, height=900):
+    profile = tempfile.TemporaryDirectory(prefix="bagquote-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in CHROMIUM_FLAGS + [f"--window-size={width},{height}",
+                                  f"--user-data-dir={profile.name}"]:
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.profile = profile  # removed with the driver
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": ERROR_COLLECTOR})
+    return driver
+
+
+def wait_until_ready(driver, timeout=10):
+    """Until the engine has arrived and every control does what it does."""
+    WebDriverWait(driver, timeout).until(
+        lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+
+
+def open_page(driver, url, timeout=10):
+    driver.get("about:blank")
+    driver.get(url)
+    wait_until_ready(driver, timeout)
+
+
+@contextlib.contextmanager
+def phone_screen(driver, width=375, height=667):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 2,
+                            "mobile": True})
+    try:
+        yield
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
