@@ -54,7 +54,7 @@ def form_address(generator):
     if pairs and generator.random() < 0.2:
         pairs.append(generator.choice(pairs))
     generator.shuffle(pairs)
-    return urllib.parse.urlencode(pairs, quote_via=urllib.parse.quote)
+    return urllib.parse.urlencode(pairs, quote_via=urllib.parse.quote, errors="surrogatepass")
 
 
 def mutated(address, generator):
