@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev valgrind clang-format-14
     emscripten node-acorn nodejs
-    chromium chromium-driver python3-selenium
+    chromium chromium-driver python3-selenium brotli
     qt6-base-dev libfontconfig-dev fonts-noto-cjk fonts-wqy-microhei
     desktop-file-utils appstream groff-base dpkg-dev file lintian
 )
