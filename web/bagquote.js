@@ -183,12 +183,18 @@
     }
 
     // Opened from disk no worker may run; elsewhere it makes the page an app that opens offline.
+    // Its first install downloads the whole site: only once the page is loaded and quiet.
     function registerServiceWorker() {
         if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
-        window.addEventListener('load', () => {
+        const whenQuiet = window.requestIdleCallback || ((run) => setTimeout(run, 0));
+        const register = () => whenQuiet(() => {
+            // Each opening asks for a new build, which takes over at a later opening.
             navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+                .then((registration) => registration.update())
                 .catch((error) => console.warn('bagquote: no offline copy', error));
         });
+        if (document.readyState === 'complete') register();
+        else window.addEventListener('load', register);
     }
 
     function start() {
@@ -204,12 +210,19 @@
         wireReport(form);
         window.addEventListener('popstate', showAddress);
         window.addEventListener('hashchange', showAddress);
-        // On a phone the page stays at its top.
-        byId('quoteButton').focus({ preventScroll: true });
         performance.mark('bagquote-usable');
-        registerServiceWorker();
+        // The focus goes to the quote button once the page is painted: focusing earlier would
+        // make the script lay out the whole page itself, in one long task with its own work.
+        // On a phone the page stays at its top.
+        const focused = new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
+            if (document.activeElement === document.body) {
+                byId('quoteButton').focus({ preventScroll: true });
+            }
+            resolve();
+        })));
 
-        coreArrival.then((arrived) => {
+        Promise.all([coreArrival, focused]).then(([arrived]) => {
+            registerServiceWorker();
             performance.mark('bagquote-ready');
             document.documentElement.dataset.ready = 'true';
             // For the benchmark and the browser tests, which time and drive the core in the page.

@@ -35,15 +35,23 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class SiteServer:
     """Serves a directory on 127.0.0.1 until stopped; stopped, the address refuses connections."""
 
-    def __init__(self, directory):
-        handler = functools.partial(QuietHandler, directory=str(directory))
+    def __init__(self, directory, types=None):
+        """`types`: content types by file extension where the host sends others than usual."""
+        handler_class = QuietHandler
+        if types:
+            handler_class = type("TypedHandler", (QuietHandler,),
+                                 {"extensions_map": {**QuietHandler.extensions_map, **types}})
+        handler = functools.partial(handler_class, directory=str(directory))
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
     def stop(self):
+        if self.server is None:
+            return
         self.server.shutdown()
         self.server.server_close()
+        self.server = None
 
 
 def start_chromium(width=1200, height=900):
@@ -54,7 +62,13 @@ def start_chromium(width=1200, height=900):
                                   f"--user-data-dir={profile.name}"]:
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.profile = profile  # removed with the driver
+    quit_driver = driver.quit
+
+    def quit_and_remove_profile():
+        quit_driver()
+        profile.cleanup()
+
+    driver.quit = quit_and_remove_profile
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": ERROR_COLLECTOR})
     return driver
 
