@@ -81,7 +81,7 @@ class AppTest(unittest.TestCase):
         self.driver.set_script_timeout(20)
         self.site = SiteCopy()
         self.addCleanup(self.driver.quit)
-        self.addCleanup(self.site.close)
+        self.addCleanup(lambda: self.site.close())
 
     def installed_worker(self):
         """Opens the page, waits for its worker and opens it again, now under the worker."""
