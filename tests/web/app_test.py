@@ -53,11 +53,11 @@ def cli_report():
 class SiteCopy:
     """A copy of the site in a folder of its own, served until stopped, that a test may change."""
 
-    def __init__(self, handler_types=None):
+    def __init__(self, types=None, delays=None):
         self.folder = tempfile.TemporaryDirectory(prefix="bagquote-site-")
         self.path = pathlib.Path(self.folder.name) / "site"
         shutil.copytree(SITE_DIR, self.path)
-        self.server = page_session.SiteServer(self.path, handler_types)
+        self.server = page_session.SiteServer(self.path, types, delays)
         self.page = self.server.url + "index.html"
 
     def rebuild(self, marker):
@@ -172,6 +172,29 @@ class AppTest(unittest.TestCase):
         self.site = SiteCopy({".wasm": "application/octet-stream"})
         page_session.open_page(self.driver, self.site.page)
         self.assertEqual(self.driver.execute_script(QUOTE), cli_report())
+        self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
+
+    def test_the_fields_take_typing_before_the_engine_and_a_press_waits_for_it(self):
+        self.site.close()
+        self.site = SiteCopy(delays={".wasm": 3})
+        self.driver.get(self.site.page)
+        WebDriverWait(self.driver, 3).until(lambda d: d.execute_script(
+            "return document.readyState === 'complete' || "
+            "performance.getEntriesByName('bagquote-usable').length > 0"))
+        quantity = self.driver.find_element("id", "quantity")
+        quantity.clear()
+        quantity.send_keys("3000")
+        self.driver.find_element("id", "quoteButton").click()
+        self.assertFalse(self.driver.execute_script(
+            "return document.documentElement.dataset.ready === 'true' || "
+            "document.getElementById('reportDialog').open"), "the engine came too soon to tell")
+        page_session.wait_until_ready(self.driver)
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+            "return document.getElementById('reportDialog').open"))
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('reportText').textContent"),
+            json.loads(subprocess.run([CLI, "--json", "--quantity=3000"], check=True,
+                                      capture_output=True).stdout)["report"])
         self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
 
     def test_opened_from_disk_the_page_quotes_without_a_worker(self):

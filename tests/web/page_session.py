@@ -4,8 +4,10 @@ Chromium, headless, driven through chromium-driver with a fresh profile."""
 import contextlib
 import functools
 import http.server
+import pathlib
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -32,17 +34,30 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        pass  # a browser that goes on to another page drops its requests
+
+
 class SiteServer:
     """Serves a directory on 127.0.0.1 until stopped; stopped, the address refuses connections."""
 
-    def __init__(self, directory, types=None):
-        """`types`: content types by file extension where the host sends others than usual."""
+    def __init__(self, directory, types=None, delays=None):
+        """`types`: content types by file extension where the host sends others than usual;
+        `delays`: seconds the host takes before answering, by file extension."""
         handler_class = QuietHandler
-        if types:
-            handler_class = type("TypedHandler", (QuietHandler,),
-                                 {"extensions_map": {**QuietHandler.extensions_map, **types}})
+        if types or delays:
+            delays = delays or {}
+
+            def send_head(handler):
+                time.sleep(delays.get(pathlib.PurePath(handler.path).suffix, 0))
+                return QuietHandler.send_head(handler)
+
+            handler_class = type("SlowOrTypedHandler", (QuietHandler,), {
+                "extensions_map": {**QuietHandler.extensions_map, **(types or {})},
+                "send_head": send_head})
         handler = functools.partial(handler_class, directory=str(directory))
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.server = QuietServer(("127.0.0.1", 0), handler)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
