@@ -22,6 +22,9 @@ echo "-- the page in headless Chromium"
 /usr/bin/python3 tests/web/browser_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli" \
     "$web_dir/screenshots"
 
+echo "-- layout: the notes in their frames, whole values in the phone's dialog"
+/usr/bin/python3 tests/web/layout_test.py "$web_dir/site"
+
 echo "-- random and mutated addresses"
 /usr/bin/python3 tests/web/address_test.py "$web_dir/site"
 
