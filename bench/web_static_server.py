@@ -47,9 +47,14 @@ class PrecompressedHandler(http.server.SimpleHTTPRequestHandler):
                 stream.close()
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        pass  # a browser that goes on to another page drops its requests
+
+
 def serve(directory):
     """Serves `directory` on 127.0.0.1 from a thread; gives the server and its address."""
     handler = functools.partial(PrecompressedHandler, directory=str(directory))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = QuietServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}/"
