@@ -228,7 +228,13 @@
             // For the benchmark and the browser tests, which time and drive the core in the page.
             window.bagquoteCore = arrived;
             window.bagquoteForm = form;
-        }, (error) => console.error('bagquote: the engine could not be loaded', error));
+        }, (error) => {
+            // Without the engine nothing can be quoted: say so where the address notice goes.
+            console.error('bagquote: the engine could not be loaded', error);
+            const notice = byId('addressNotice');
+            notice.textContent = '报价程序未能载入，请检查网络后重新打开本页。';
+            notice.hidden = false;
+        });
     }
 
     start();

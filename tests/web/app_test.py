@@ -197,6 +197,14 @@ class AppTest(unittest.TestCase):
                                       capture_output=True).stdout)["report"])
         self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
 
+    def test_an_engine_that_cannot_be_loaded_is_told(self):
+        (self.site.path / "bagquote-core.wasm").unlink()
+        self.driver.get(self.site.page)
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+            "const notice = document.getElementById('addressNotice');"
+            "return !notice.hidden && notice.offsetHeight > 0"))
+        self.assertIn("未能载入", self.driver.find_element("id", "addressNotice").text)
+
     def test_opened_from_disk_the_page_quotes_without_a_worker(self):
         page_session.open_page(self.driver, (self.site.path / "index.html").as_uri())
         self.assertEqual(self.driver.execute_script(QUOTE), cli_report())
