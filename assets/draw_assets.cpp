@@ -116,13 +116,8 @@ QImage drawPicture(int scale) {
     return image;
 }
 
-QImage drawIcon(int size) {
-    QImage icon(size, size, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(size / kIconGrid, size / kIconGrid);
+// The icon's drawing on its 32-unit grid.
+void paintIcon(QPainter& painter) {
     painter.setPen(QPen(kFabricEdge, 2.5, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(10, 2, 12, 14), 0, 180 * 16);
@@ -130,7 +125,30 @@ QImage drawIcon(int size) {
     painter.setBrush(kFabric);
     painter.drawRoundedRect(QRectF(4, 9, 24, 21), 3, 3);
     drawLabel(painter, QRectF(4, 10, 24, 20), QStringLiteral("¥"), 17, Qt::white, true);
+}
+
+// The icon at `size` pixels; a maskable one, for the web app, fills its square with paper and
+// keeps the drawing inside the middle circle of 80% that every mask shape leaves visible.
+QImage drawIcon(int size, bool maskable = false) {
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(maskable ? kPaper : QColor(Qt::transparent));
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal scale = maskable ? 0.55 : 1.0;
+    painter.translate(size * (1 - scale) / 2, size * (1 - scale) / 2);
+    painter.scale(size * scale / kIconGrid, size * scale / kIconGrid);
+    paintIcon(painter);
     return icon;
+}
+
+// The web app's icons: the icon for any use at 192 and 512 pixels, and the maskable one.
+bool saveWebIcons(const QDir& output) {
+    return output.mkpath(QStringLiteral("web")) &&
+           drawIcon(192).save(output.filePath(QStringLiteral("web/icon-192.png")), "PNG") &&
+           drawIcon(512).save(output.filePath(QStringLiteral("web/icon-512.png")), "PNG") &&
+           drawIcon(512, true).save(output.filePath(QStringLiteral("web/icon-maskable-512.png")),
+                                    "PNG");
 }
 
 }  // namespace
@@ -150,5 +168,6 @@ int main(int argc, char* argv[]) {
         const QString file = folder + QStringLiteral("/%1.png").arg(QLatin1String(BAGQUOTE_APP_ID));
         saved = saved && output.mkpath(folder) && drawIcon(size).save(output.filePath(file), "PNG");
     }
+    saved = saved && saveWebIcons(output);
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Size and speed of the web edition in Debian's headless Chromium:
 - everything the page loads, each file compressed with gzip -9, summed;
-- navigation to a usable form (the page's 'bagquote-usable' mark), median of ROUNDS loads after
-  one that warms the browser up;
+- navigation to a form that takes typing (the page's 'bagquote-usable' mark) and to one whose
+  quote button quotes (the engine arrived: 'bagquote-ready'), median of ROUNDS loads after one
+  that warms the browser up;
 - a real click on "点我报价" to the report dialog open and to its first frame, median of 20;
 - one quote with its report text inside the page, and one press with its price breaks.
 
@@ -54,18 +55,20 @@ def main():
         ready = lambda d: d.execute_script("return document.documentElement.dataset.ready")
 
         # The first load after the browser starts also fills its caches; it is not counted.
-        usable = []
+        marks = "return ['bagquote-usable', 'bagquote-ready'].map(" \
+            "(name) => performance.getEntriesByName(name)[0].startTime)"
+        usable, engine = [], []
         loaded = set()
         driver.get(url)
         WebDriverWait(driver, 10).until(ready)
-        first_load = driver.execute_script(
-            "return performance.getEntriesByName('bagquote-usable')[0].startTime")
+        first_load = driver.execute_script(marks)
         for _ in range(ROUNDS):
             driver.get("about:blank")
             driver.get(url)
             WebDriverWait(driver, 10).until(ready)
-            usable.append(driver.execute_script(
-                "return performance.getEntriesByName('bagquote-usable')[0].startTime"))
+            typing, quoting = driver.execute_script(marks)
+            usable.append(typing)
+            engine.append(quoting)
             loaded.update(driver.execute_script(
                 "return [location.href, ...performance.getEntriesByType('resource')"
                 ".map(entry => entry.name)]"))
@@ -115,9 +118,12 @@ def main():
         print(f"  {name:24} {size / 1024:7.1f} KB")
     print(f"  {'total':24} {total / 1024:7.1f} KB (with the double-density picture: "
           f"{double_density / 1024:.1f} KB)")
-    print(f"Navigation to a usable form: median {statistics.median(usable):.1f} ms of {ROUNDS} "
-          f"(min {min(usable):.1f}, max {max(usable):.1f}; the browser's first load: "
-          f"{first_load:.1f} ms)")
+    print(f"Navigation to a form that takes typing: median {statistics.median(usable):.1f} ms of "
+          f"{ROUNDS} (min {min(usable):.1f}, max {max(usable):.1f}; the browser's first load: "
+          f"{first_load[0]:.1f} ms)")
+    print(f"Navigation to a form that quotes (the engine arrived): median "
+          f"{statistics.median(engine):.1f} ms (min {min(engine):.1f}, max {max(engine):.1f}; the "
+          f"browser's first load: {first_load[1]:.1f} ms)")
     print(f"Click on 点我报价 to the dialog open: median "
           f"{statistics.median(c[0] for c in clicks):.2f} ms; to its first frame: median "
           f"{statistics.median(c[1] for c in clicks):.2f} ms ({len(clicks)} clicks)")

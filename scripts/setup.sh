@@ -11,7 +11,7 @@ run_packages=(
     cmake ninja-build g++ pkg-config nlohmann-json3-dev
     qt6-base-dev libfontconfig-dev fonts-noto-cjk fonts-wqy-microhei
 )
-web_packages=(cmake ninja-build nlohmann-json3-dev emscripten node-acorn nodejs)
+web_packages=(cmake ninja-build nlohmann-json3-dev emscripten node-acorn nodejs brotli)
 format_packages=(clang-format-14)
 # The suites and benchmarks, valgrind and the sanitizers, the fuzzers, the headless browser that
 # works the page, the desktop files' validators, the manual pages' formatter and the package's.

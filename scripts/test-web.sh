@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Tests the web edition: builds it (scripts/build-web.sh, warnings as errors), holds its
 # WebAssembly core against the native bagquote-cli on the worked examples and thousands of
-# generated forms under node, and drives the page in headless Chromium through chromium-driver.
+# generated forms under node, drives the page in headless Chromium through chromium-driver,
+# throws random and mutated addresses at it, tests it as an app (manifest, offline, a new build,
+# opened from disk) and audits it with axe-core (npm, installed into tests/web/node_modules).
 # Screenshots of both layouts and the report dialog go to build-web/screenshots/.
 #   scripts/test-web.sh   (the native build is $BAGQUOTE_BUILD_DIR, default build/)
 set -euo pipefail
@@ -10,6 +12,7 @@ native_dir=${BAGQUOTE_BUILD_DIR:-build}
 web_dir=${BAGQUOTE_WEB_BUILD_DIR:-build-web}
 [ -x "$native_dir/cli/bagquote-cli" ] || BAGQUOTE_BUILD_DIR=$native_dir scripts/build.sh
 scripts/build-web.sh -DBAGQUOTE_WERROR=ON >/dev/null
+npm ci --prefix tests/web --no-audit --no-fund >/dev/null
 
 echo "-- the WebAssembly core against bagquote-cli"
 NODE_PATH=/usr/share/nodejs node tests/web/core_matches_cli.js "$web_dir/site" \
@@ -18,3 +21,15 @@ NODE_PATH=/usr/share/nodejs node tests/web/core_matches_cli.js "$web_dir/site" \
 echo "-- the page in headless Chromium"
 /usr/bin/python3 tests/web/browser_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli" \
     "$web_dir/screenshots"
+
+echo "-- layout: the notes in their frames, whole values in the phone's dialog"
+/usr/bin/python3 tests/web/layout_test.py "$web_dir/site"
+
+echo "-- random and mutated addresses"
+/usr/bin/python3 tests/web/address_test.py "$web_dir/site"
+
+echo "-- the page as an app: manifest, offline, a new build, opened from disk"
+/usr/bin/python3 tests/web/app_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli"
+
+echo "-- axe-core in three states at 1280 and 375 pixels"
+/usr/bin/python3 tests/web/axe_audit.py "$web_dir/site"

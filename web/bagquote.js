@@ -1,55 +1,27 @@
 // The page's wiring: every control's event goes to the core (bagquote-core.js, the quote engine
 // and report compiled to WebAssembly), and what the core gives back goes into the controls.
 // Nothing here knows a price, a preset or a rule of the fields.
+//
+// The page is built with the form's start state written in, so the fields take typing at once;
+// what needs the core waits for it to arrive: a press of a button, a preset or a style pick is
+// carried out then, on the form as it then stands. Until then typed text is not filtered.
 'use strict';
 
 (() => {
     const byId = (id) => document.getElementById(id);
 
+    let core = null;
+    const coreArrival = loadBagquoteCore().then((arrived) => {
+        core = arrived;
+        return arrived;
+    });
+    // Runs at once when the core is there, else when it arrives.
+    const withCore = (action) => (core ? action(core) : coreArrival.then(action));
+
     // The order in which Tab and Enter walk the controls, wrapping round after the last.
     const kFocusOrder = ['quoteButton', 'quantity', 'width', 'height', 'side', 'gsm',
         'printColorsFB', 'printColorsSide', 'clearButton', 'style', 'plainFabric', 'laminated',
         'invoice'].map(byId);
-
-    // The core passes a form as one text: the member values in the order of its member names,
-    // each ended by a NUL. Each member is shown by the control with its name as id: a text by
-    // the control's value, a choice ("1" or "0") by its mark.
-    const splitText = (text) => text.split('\0').slice(0, -1);
-    const joinText = (values) => values.map((value) => value + '\0').join('');
-    const isChoice = (control) => control.type === 'radio' || control.type === 'checkbox';
-
-    class PageForm {
-        constructor(core) {
-            this.names = splitText(core.formMemberNames());
-            this.controls = this.names.map(byId);
-        }
-
-        read() {
-            return joinText(this.controls.map((control) => (isChoice(control)
-                ? (control.checked ? '1' : '0') : control.value)));
-        }
-
-        show(text) {
-            splitText(text).forEach((value, index) => {
-                const control = this.controls[index];
-                if (isChoice(control)) control.checked = value === '1';
-                else if (control.value !== value) control.value = value;
-            });
-        }
-
-        // The form in the address: each member by its name.
-        addressOf(text) {
-            const values = splitText(text);
-            return '#' + new URLSearchParams(this.names.map((name, i) => [name, values[i]]));
-        }
-
-        // The form an address holds; members it leaves out keep their values in `base`.
-        atAddress(hash, base) {
-            const parameters = new URLSearchParams(hash.slice(1));
-            const values = splitText(base);
-            return joinText(this.names.map((name, index) => parameters.get(name) ?? values[index]));
-        }
-    }
 
     function moveFocus(from, step) {
         const count = kFocusOrder.length;
@@ -78,13 +50,25 @@
         });
     }
 
-    function wireNumberFields(core) {
+    // A field left is tidied by the core's rule.
+    function normalize(field) {
+        const normalized = core.normalizedNumberText(field.value);
+        if (normalized === field.value) return;
+        const caret = field.selectionStart;
+        field.value = normalized;
+        if (document.activeElement === field) field.setSelectionRange(caret, caret);
+    }
+
+    function wireNumberFields() {
+        // Fields left before the core arrived are tidied when it does.
+        const leftEarly = new Set();
+        coreArrival.then(() => leftEarly.forEach((field) => {
+            if (field !== document.activeElement) normalize(field);
+        }));
         for (const field of document.querySelectorAll('input.number')) {
-            const limit = core.fieldLengthLimit(field.id);
-            if (limit > 0) field.maxLength = limit;
             // Typed characters are filtered; pasted and dropped text is taken as it is.
             field.addEventListener('beforeinput', (event) => {
-                if (event.inputType === 'insertText' && event.data !== null &&
+                if (core && event.inputType === 'insertText' && event.data !== null &&
                     !core.acceptsTypedText(event.data)) {
                     event.preventDefault();
                 }
@@ -96,7 +80,8 @@
                 beforeComposition = [field.value, field.selectionStart, field.selectionEnd];
             });
             field.addEventListener('compositionend', (event) => {
-                if (beforeComposition && event.data && !core.acceptsTypedText(event.data)) {
+                if (core && beforeComposition && event.data &&
+                    !core.acceptsTypedText(event.data)) {
                     const [value, start, end] = beforeComposition;
                     field.value = value;
                     field.setSelectionRange(start, end);
@@ -104,27 +89,24 @@
                 beforeComposition = null;
             });
             field.addEventListener('blur', () => {
-                const normalized = core.normalizedNumberText(field.value);
-                if (normalized === field.value) return;
-                const caret = field.selectionStart;
-                field.value = normalized;
-                field.setSelectionRange(caret, caret);
+                if (core) normalize(field);
+                else leftEarly.add(field);
             });
         }
     }
 
-    function wireFormActions(core, form) {
+    function wireFormActions(form) {
         // The presets belong to the press of the pointer: a selection from the keyboard, which
         // also raises a click, sets none.
-        const presets = [['plainFabricControl', core.applyPlainFabricPreset],
-            ['laminatedControl', core.applyLaminatedPreset]];
+        const presets = [['plainFabricControl', 'applyPlainFabricPreset'],
+            ['laminatedControl', 'applyLaminatedPreset']];
         for (const [id, preset] of presets) {
             byId(id).addEventListener('pointerdown', (event) => {
-                if (event.button === 0) form.show(preset(form.read()));
+                if (event.button === 0) withCore((c) => form.show(c[preset](form.read())));
             });
         }
         byId('clearButton').addEventListener('click', () => {
-            form.show(core.clearFields(form.read()));
+            withCore((c) => form.show(c.clearFields(form.read())));
         });
     }
 
@@ -142,7 +124,6 @@
 
     // The order as entered, each member by its control's caption.
     function fillOrder(table, form, pressed) {
-        const values = splitText(pressed);
         const rows = [];
         form.controls.forEach((control, index) => {
             if (!control.labels || control.labels.length === 0) return;  // the hidden price
@@ -151,23 +132,29 @@
             head.scope = 'row';
             head.textContent = control.labels[0].textContent;
             row.append(head);
-            row.insertCell().textContent = isChoice(control)
-                ? (values[index] === '1' ? '是' : '否') : values[index];
+            const value = pressed[form.names[index]];
+            row.insertCell().textContent = PageForm.isChoice(control)
+                ? (value === '1' ? '是' : '否') : value;
             rows.push(row);
         });
         table.tBodies[0].replaceChildren(...rows);
     }
 
-    function wireReport(core, form) {
+    function wireReport(form) {
         const dialog = byId('reportDialog');
-        let pressed = '';
+        let pressed = null;
         let answer = null;
         let focusBefore = null;
+        let waiting = false;
 
-        byId('quoteButton').addEventListener('click', () => {
+        const press = (c) => {
+            waiting = false;
+            if (dialog.open) return;
             pressed = form.read();
-            answer = JSON.parse(core.pressQuote(pressed));
-            form.show(answer.form);
+            const result = c.pressQuote(pressed);
+            answer = JSON.parse(result.json);
+            form.show(result.form);
+            form.tell([], []);
             const address = form.addressOf(pressed);
             if (location.hash !== address) history.pushState(null, '', address);
             byId('reportText').textContent = answer.report;
@@ -175,6 +162,13 @@
             focusBefore = document.activeElement;
             dialog.showModal();
             byId('okButton').focus();
+        };
+        byId('quoteButton').addEventListener('click', () => {
+            if (core) press(core);
+            else if (!waiting) {
+                waiting = true;
+                coreArrival.then(press);
+            }
         });
         dialog.addEventListener('close', () => {
             if (focusBefore && focusBefore.isConnected) focusBefore.focus();
@@ -188,31 +182,60 @@
         });
     }
 
-    function start(core) {
-        const form = new PageForm(core);
-        // Every pick, also of the style already selected, runs the style pick.
-        new StyleList(byId('style'), byId('styleList'), splitText(core.styleNames()),
-            () => form.show(core.applyStyleSelection(form.read())));
-        const showAddress = () => form.show(form.atAddress(location.hash, core.initialForm()));
-        showAddress();
-        wireKeyboard();
-        wireNumberFields(core);
-        wireFormActions(core, form);
-        wireReport(core, form);
-        window.addEventListener('popstate', showAddress);
-        window.addEventListener('hashchange', showAddress);
-
-        const client = byId('client');
-        client.inert = false;
-        client.removeAttribute('aria-busy');
-        // On a phone the page stays at its top.
-        byId('quoteButton').focus({ preventScroll: true });
-        performance.mark('bagquote-usable');
-        document.documentElement.dataset.ready = 'true';
-        // For the benchmark and the browser tests, which time and drive the core in the page.
-        window.bagquoteCore = core;
-        window.bagquoteForm = form;
+    // Opened from disk no worker may run; elsewhere it makes the page an app that opens offline.
+    // Its first install downloads the whole site: only once the page is loaded and quiet.
+    function registerServiceWorker() {
+        if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+        const whenQuiet = window.requestIdleCallback || ((run) => setTimeout(run, 0));
+        const register = () => whenQuiet(() => {
+            // Each opening asks for a new build, which takes over at a later opening.
+            navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+                .then((registration) => registration.update())
+                .catch((error) => console.warn('bagquote: no offline copy', error));
+        });
+        if (document.readyState === 'complete') register();
+        else window.addEventListener('load', register);
     }
 
-    createBagquoteCore().then(start);
+    function start() {
+        const form = new PageForm(JSON.parse(byId('startForm').textContent), byId('addressNotice'));
+        // Every pick, also of the style already selected, runs the style pick.
+        new StyleList(byId('style'), byId('styleList'),
+            () => withCore((c) => form.show(c.applyStyleSelection(form.read()))));
+        const showAddress = () => form.showAddress(location.hash);
+        showAddress();
+        wireKeyboard();
+        wireNumberFields();
+        wireFormActions(form);
+        wireReport(form);
+        window.addEventListener('popstate', showAddress);
+        window.addEventListener('hashchange', showAddress);
+        performance.mark('bagquote-usable');
+        // The focus goes to the quote button once the page is painted: focusing earlier would
+        // make the script lay out the whole page itself, in one long task with its own work.
+        // On a phone the page stays at its top.
+        const focused = new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
+            if (document.activeElement === document.body) {
+                byId('quoteButton').focus({ preventScroll: true });
+            }
+            resolve();
+        })));
+
+        Promise.all([coreArrival, focused]).then(([arrived]) => {
+            registerServiceWorker();
+            performance.mark('bagquote-ready');
+            document.documentElement.dataset.ready = 'true';
+            // For the benchmark and the browser tests, which time and drive the core in the page.
+            window.bagquoteCore = arrived;
+            window.bagquoteForm = form;
+        }, (error) => {
+            // Without the engine nothing can be quoted: say so where the address notice goes.
+            console.error('bagquote: the engine could not be loaded', error);
+            const notice = byId('addressNotice');
+            notice.textContent = '报价程序未能载入，请检查网络后重新打开本页。';
+            notice.hidden = false;
+        });
+    }
+
+    start();
 })();

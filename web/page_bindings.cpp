@@ -1,14 +1,14 @@
 // What the web page calls in the core. The page holds the form in its controls; each call takes
-// the form in one text, runs the core's own rule on a copy in memory and gives back what the
-// controls are to show. The page decides nothing of its own.
+// the form as a JavaScript object, one property a member named as the control that shows it,
+// runs the core's own rule on a copy in memory and gives back what the controls are to show, in
+// an object of the same shape. The page decides nothing of its own.
 //
-// The form's text: the member values in formMemberNames order, each ended by a NUL character,
-// the choices as "1" or "0". An edit box cannot hold a NUL, and one text crosses into the core
-// far faster than a dozen.
+// Each text crosses as a string of its own, so that no text, whatever it holds, can run into
+// the next one. A member the object lacks, or holds as anything but a string, reads as empty.
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -33,7 +33,8 @@
 namespace bagquote {
 namespace {
 
-constexpr char kEnd = '\0';
+using emscripten::val;
+
 constexpr std::string_view kStyleName = "style";
 constexpr std::array kChoices{
     std::pair{Choice::plainFabric, std::string_view{"plainFabric"}},
@@ -41,62 +42,83 @@ constexpr std::array kChoices{
     std::pair{Choice::invoice, std::string_view{"invoice"}},
 };
 
-// The names of the form's members in the order of the form's text: the text fields as the
-// quote's JSON names them, the style, the choices. The page's controls carry them as ids.
-std::string formMemberNames() {
-    std::string names;
-    for (const TextField field : kAllTextFields) (names += textFieldName(field)) += kEnd;
-    (names += kStyleName) += kEnd;
-    for (const auto& [choice, name] : kChoices) (names += name) += kEnd;
+// The member names as JavaScript strings, made once: every call reads the form by them.
+struct MemberKeys {
+    std::vector<val> textFields;
+    val style{std::string(kStyleName)};
+    std::vector<val> choices;
+    MemberKeys() {
+        for (const TextField field : kAllTextFields) {
+            textFields.emplace_back(std::string(textFieldName(field)));
+        }
+        for (const auto& [choice, name] : kChoices) {
+            choices.emplace_back(std::string(name));
+        }
+    }
+};
+
+const MemberKeys& memberKeys() {
+    static const MemberKeys keys;
+    return keys;
+}
+
+// The names of the form's members: the text fields as the quote's JSON names them, the style,
+// the choices. The page's controls carry them as ids.
+val formMemberNames() {
+    const MemberKeys& keys = memberKeys();
+    val names = val::array();
+    for (const val& key : keys.textFields) names.call<void>("push", key);
+    names.call<void>("push", keys.style);
+    for (const val& key : keys.choices) names.call<void>("push", key);
     return names;
 }
 
-class FormTextReader {
-public:
-    explicit FormTextReader(std::string_view text) : text_(text) {}
-    std::string_view next() {
-        const std::size_t end = std::min(text_.find(kEnd), text_.size());
-        const std::string_view value = text_.substr(0, end);
-        text_.remove_prefix(std::min(end + 1, text_.size()));
-        return value;
-    }
+std::string textAt(const val& form, const val& key) {
+    const val member = form[key];
+    return member.isString() ? member.as<std::string>() : std::string();
+}
 
-private:
-    std::string_view text_;
-};
-
-MemoryForm formOf(const std::string& text) {
-    FormTextReader reader(text);
+MemoryForm formOf(const val& page) {
+    const MemberKeys& keys = memberKeys();
     MemoryForm form;
-    for (const TextField field : kAllTextFields) form.setText(field, reader.next());
-    form.setStyleText(reader.next());
-    for (const auto& [choice, name] : kChoices) form.setChecked(choice, reader.next() == "1");
+    for (std::size_t i = 0; i < kAllTextFields.size(); ++i) {
+        form.setText(kAllTextFields[i], textAt(page, keys.textFields[i]));
+    }
+    form.setStyleText(textAt(page, keys.style));
+    for (std::size_t i = 0; i < kChoices.size(); ++i) {
+        form.setChecked(kChoices[i].first, textAt(page, keys.choices[i]) == "1");
+    }
     return form;
 }
 
-std::string textOf(const QuoteForm& form) {
-    std::string text;
-    for (const TextField field : kAllTextFields) (text += form.text(field)) += kEnd;
-    (text += form.styleText()) += kEnd;
-    for (const auto& [choice, name] : kChoices) {
-        (text += form.isChecked(choice) ? "1" : "0") += kEnd;
+val objectOf(const QuoteForm& form) {
+    const MemberKeys& keys = memberKeys();
+    val object = val::object();
+    for (std::size_t i = 0; i < kAllTextFields.size(); ++i) {
+        object.set(keys.textFields[i], form.text(kAllTextFields[i]));
     }
-    return text;
+    object.set(keys.style, form.styleText());
+    for (std::size_t i = 0; i < kChoices.size(); ++i) {
+        object.set(keys.choices[i], std::string(form.isChecked(kChoices[i].first) ? "1" : "0"));
+    }
+    return object;
 }
 
 // One of the form's own actions on a copy of the page's form: the form as it then stands.
 template <void (*action)(QuoteForm&)>
-std::string afterAction(const std::string& text) {
-    MemoryForm form = formOf(text);
+val afterAction(const val& page) {
+    MemoryForm form = formOf(page);
     action(form);
-    return textOf(form);
+    return objectOf(form);
 }
 
-std::string initialForm() { return textOf(MemoryForm{}); }
+val initialForm() { return objectOf(MemoryForm{}); }
 
-std::string styleNames() {
-    std::string names;
-    for (const std::string_view style : kBagStylesInListOrder) (names += style) += kEnd;
+val styleNames() {
+    val names = val::array();
+    for (const std::string_view style : kBagStylesInListOrder) {
+        names.call<void>("push", std::string(style));
+    }
     return names;
 }
 
@@ -148,8 +170,9 @@ BreakQuantities breakQuantitiesFor(std::optional<std::uint64_t> entered) {
 
 // One press of "点我报价", for the report dialog: the form as the run left it, the report, and
 // the price breaks quoted on copies of the form as pressed, as bagquote-cli --breaks quotes them.
-std::string pressQuote(const std::string& text) {
-    MemoryForm form = formOf(text);
+// The form crosses back as a member of the answer's object, the rest as JSON.
+val pressQuote(const val& page) {
+    MemoryForm form = formOf(page);
     const MemoryForm asPressed = MemoryForm::copyOf(form);
     const PriceBook book = builtInPriceBook();
     const QuoteResult result = runQuote(form, book);
@@ -157,7 +180,6 @@ std::string pressQuote(const std::string& text) {
 
     std::string out;
     JsonObjectWriter answer(out);
-    answer.add("form", textOf(form));
     answer.add("report", reportText(result));
     answer.add("enteredBreak", static_cast<double>(breaks.enteredIndex));
     JsonArrayWriter rows = answer.addArray("breaks");
@@ -170,24 +192,28 @@ std::string pressQuote(const std::string& text) {
     }
     rows.close();
     answer.close();
-    return out;
+    val pressed = val::object();
+    pressed.set("form", objectOf(form));
+    pressed.set("json", out);
+    return pressed;
 }
 
 // One quote and its report text: what a press computes, without the price breaks.
-std::string quoteReport(const std::string& text) {
-    MemoryForm form = formOf(text);
-    return reportText(runQuote(form, builtInPriceBook()));
+std::string quoteReport(const val& page) {
+    MemoryForm form = formOf(page);
+    const PriceBook book = builtInPriceBook();
+    return reportText(runQuote(form, book));
 }
 
 // The quote and the price breaks exactly as bagquote-cli --json writes them.
-std::string quoteJsonOf(const std::string& text) {
-    MemoryForm form = formOf(text);
+std::string quoteJsonOf(const val& page) {
+    MemoryForm form = formOf(page);
     const PriceBook book = builtInPriceBook();
     return quoteJson(runQuote(form, book));
 }
 
 // The quantities as whole numbers separated by commas, as --breaks takes them.
-std::string priceBreaksJsonOf(const std::string& text, const std::string& quantityList) {
+std::string priceBreaksJsonOf(const val& page, const std::string& quantityList) {
     std::vector<std::uint64_t> quantities;
     for (const char* at = quantityList.data(); at < quantityList.data() + quantityList.size();) {
         std::uint64_t quantity = 0;
@@ -195,7 +221,7 @@ std::string priceBreaksJsonOf(const std::string& text, const std::string& quanti
         quantities.push_back(quantity);
     }
     const PriceBook book = builtInPriceBook();
-    return priceBreaksJson(quotePriceBreaks(formOf(text), book, quantities));
+    return priceBreaksJson(quotePriceBreaks(formOf(page), book, quantities));
 }
 
 }  // namespace

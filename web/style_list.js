@@ -12,20 +12,14 @@
 
 class StyleList {
     // `box` is the closed box (a button, so that a label names it), `list` the element that drops
-    // down; `onPick` runs after each pick, with the new selection already in place.
-    constructor(box, list, names, onPick) {
+    // down, with the items (role "option", the selected one aria-selected) as the page was built
+    // with them; `onPick` runs after each pick, with the new selection already in place.
+    constructor(box, list, onPick) {
         this.box = box;
         this.list = list;
         this.onPick = onPick;
-        this.options = names.map((name, index) => {
-            const option = document.createElement('li');
-            option.id = `${list.id}-${index}`;
-            option.setAttribute('role', 'option');
-            option.textContent = name;
-            return option;
-        });
-        list.replaceChildren(...this.options);
-        this.selected = -1;
+        this.options = [...list.querySelectorAll('[role=option]')];
+        this.selected = this.options.findIndex((o) => o.getAttribute('aria-selected') === 'true');
         this.highlighted = -1;
         // The box's value is the selected style's text, as a <select>'s is: the form reads and
         // writes it there. A text that names no style leaves nothing selected.
@@ -33,7 +27,6 @@ class StyleList {
             get: () => (this.selected < 0 ? '' : this.options[this.selected].textContent),
             set: (text) => this.select(this.options.findIndex((o) => o.textContent === text)),
         });
-        this.select(0);
         this.wire();
     }
 

@@ -252,14 +252,16 @@ class PageTest(unittest.TestCase):
                     self.assertEqual(shown, text)
 
     def test_fonts_and_colours_are_the_windows(self):
-        # element: font size, weight, colour
+        # element: font size, weight, colour; the update note's red is darker than the window's
+        # so that it reads at 4.5:1 on the grey
+
         looks = {"titleLabel": ("35px", "700", "rgb(0, 0, 0)"),
                  "versionLabel": ("12px", "400", "rgb(0, 0, 0)"),
                  "quantityCaption": ("16px", "400", "rgb(0, 0, 0)"),
                  "quantity": ("16px", "700", "rgb(0, 0, 128)"),
                  "style": ("16px", "400", "rgb(0, 0, 0)"),
                  "notes": ("16px", "400", "rgb(0, 0, 0)"),
-                 "updateNote": ("16px", "700", "rgb(255, 0, 0)"),
+                 "updateNote": ("16px", "700", "rgb(192, 0, 0)"),
                  "quoteButton": ("19px", "400", "rgb(0, 0, 0)"),
                  "clearButton": ("14px", "700", "rgb(0, 0, 0)"),
                  "homePageLink": ("14px", "400", "rgb(0, 0, 255)"),

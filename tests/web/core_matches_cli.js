@@ -94,10 +94,11 @@ function workedExamples() {
     ];
 }
 
-function coreText(form) {
-    const values = [...kFields.map((field) => form.texts[field]), form.style,
-        ...kFabrics[form.fabric], form.invoice ? '1' : '0'];
-    return values.map((value) => value + '\0').join('');
+// The form as the page hands it to the core: one property a member.
+function coreForm(form) {
+    const [plainFabric, laminated] = kFabrics[form.fabric];
+    return { ...form.texts, style: form.style, plainFabric, laminated,
+        invoice: form.invoice ? '1' : '0' };
 }
 
 function cliOptions(form) {
@@ -174,7 +175,7 @@ function breakQuantityTable(core) {
     for (const [quantity, expected, enteredIndex] of cases) {
         const form = workedExamples()[0];
         form.texts.quantity = quantity;
-        const answer = JSON.parse(core.pressQuote(coreText(form)));
+        const answer = JSON.parse(core.pressQuote(coreForm(form)).json);
         const quantities = answer.breaks.map((row) => row.quantity);
         if (JSON.stringify(quantities) !== JSON.stringify(expected) ||
             answer.enteredBreak !== enteredIndex) {
@@ -197,7 +198,7 @@ async function main() {
         .trimEnd().split('\n');
     assert.equal(lines.length, forms.length, 'the command line quotes every generated form');
     forms.forEach((form, index) => {
-        const wasm = core.quoteJson(coreText(form));
+        const wasm = core.quoteJson(coreForm(form));
         const quoteMembers = wasm.slice(1, -1);
         if (!lines[index].startsWith(`{"line":${index + 2},${quoteMembers},`)) {
             const found = differencesOf(`form ${index} ${JSON.stringify(form)}`,
@@ -212,15 +213,15 @@ async function main() {
     singles.forEach((form, index) => {
         const label = `single ${index} ${JSON.stringify(form)}`;
         const native = JSON.parse(runCli([...cliOptions(form), '--json']));
-        differences.push(...differencesOf(label, native, JSON.parse(core.quoteJson(coreText(form)))));
+        differences.push(...differencesOf(label, native, JSON.parse(core.quoteJson(coreForm(form)))));
 
-        const pressed = JSON.parse(core.pressQuote(coreText(form)));
+        const pressed = JSON.parse(core.pressQuote(coreForm(form)).json);
         if (pressed.report !== native.report) differences.push(`${label}: the press's report`);
         const quantities = pressed.breaks.map((row) => row.quantity).join(',');
         // --breaks sets the quantity itself.
         const options = cliOptions(form).filter((option) => !option.startsWith('--quantity='));
         const nativeBreaks = runCli([...options, '--json', `--breaks=${quantities}`]);
-        if (nativeBreaks.trimEnd() !== core.priceBreaksJson(coreText(form), quantities)) {
+        if (nativeBreaks.trimEnd() !== core.priceBreaksJson(coreForm(form), quantities)) {
             differences.push(`${label}: price breaks JSON`);
         }
         JSON.parse(nativeBreaks).forEach((row, at) => {

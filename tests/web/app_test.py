@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""The page as an app, in headless Chromium: its manifest and icons, the engine compiled from a
+.wasm the host sends with the wrong type, the service worker (a reload without network quotes,
+a new build takes over whole at a later opening, prices.json at the network first with the last
+good copy kept) and the page opened from disk, where no worker runs.
+
+    tests/web/app_test.py SITE_DIR BAGQUOTE_CLI
+"""
+
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium.webdriver.support.ui import WebDriverWait
+
+import page_session
+
+SITE_DIR, CLI = pathlib.Path(sys.argv[1]).resolve(), sys.argv[2]
+SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
+
+QUOTE = ("document.getElementById('quoteButton').click();"
+         "return document.getElementById('reportText').textContent;")
+WORKER_READY = ("const done = arguments[arguments.length - 1];"
+                "navigator.serviceWorker.ready.then(() => done(true));")
+NEW_BUILD_WAITING = """
+const done = arguments[arguments.length - 1];
+navigator.serviceWorker.getRegistration().then((registration) => {
+    const installed = () => registration.waiting !== null;
+    if (installed()) return done(true);
+    const deadline = Date.now() + 15000;
+    const poll = setInterval(() => {
+        if (installed() || Date.now() > deadline) { clearInterval(poll); done(installed()); }
+    }, 100);
+});
+"""
+# The page's own files as the page gets them now (through its worker, when it has one).
+FETCH_TEXT = ("const done = arguments[arguments.length - 1];"
+              "fetch(arguments[0], {cache: 'no-store'}).then((r) => r.ok ? r.text() : 'HTTP ' + r.status)"
+              ".then(done, (error) => done('failed: ' + error));")
+
+
+def cli_report():
+    return json.loads(subprocess.run([CLI, "--json"], check=True, capture_output=True).stdout)[
+        "report"]
+
+
+class SiteCopy:
+    """A copy of the site in a folder of its own, served until stopped, that a test may change."""
+
+    def __init__(self, types=None, delays=None):
+        self.folder = tempfile.TemporaryDirectory(prefix="bagquote-site-")
+        self.path = pathlib.Path(self.folder.name) / "site"
+        shutil.copytree(SITE_DIR, self.path)
+        self.server = page_session.SiteServer(self.path, types, delays)
+        self.page = self.server.url + "index.html"
+
+    def rebuild(self, marker):
+        """A new build: the page and its style sheet changed, the worker written anew."""
+        page = self.path / "index.html"
+        page.write_text(page.read_text(encoding="utf-8").replace(
+            "</body>", f"<!-- {marker} --></body>"), encoding="utf-8")
+        with open(self.path / "bagquote.css", "a", encoding="utf-8") as style:
+            style.write(f"/* {marker} */\n")
+        subprocess.run(["node", str(SOURCE_DIR / "web/write_service_worker.js"),
+                        str(SOURCE_DIR / "web/service_worker.js"), str(self.path)], check=True)
+
+    def close(self):
+        self.server.stop()
+        self.folder.cleanup()
+
+
+class AppTest(unittest.TestCase):
+    def setUp(self):
+        self.driver = page_session.start_chromium()
+        self.driver.set_script_timeout(20)
+        self.site = SiteCopy()
+        self.addCleanup(self.driver.quit)
+        self.addCleanup(lambda: self.site.close())
+
+    def installed_worker(self):
+        """Opens the page, waits for its worker and opens it again, now under the worker."""
+        page_session.open_page(self.driver, self.site.page)
+        self.driver.execute_async_script(WORKER_READY)
+        page_session.open_page(self.driver, self.site.page)
+        self.assertTrue(self.driver.execute_script("return !!navigator.serviceWorker.controller"))
+
+    def page_build(self):
+        """Which build the page and its style sheet are of, failing where they differ."""
+        page_new = "build two" in self.driver.page_source
+        style_new = "build two" in self.fetch_text("bagquote.css")
+        self.assertEqual(page_new, style_new, "a page of one build with files of another")
+        return "new" if page_new else "old"
+
+    def fetch_text(self, name):
+        return self.driver.execute_async_script(FETCH_TEXT, name)
+
+    def go_offline(self):
+        self.site.server.stop()
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+    def test_the_manifest_makes_the_page_installable(self):
+        page_session.open_page(self.driver, self.site.page)
+        self.driver.execute_async_script(WORKER_READY)
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        data = json.loads(manifest["data"])
+        self.assertEqual((data["lang"], data["display"], data["start_url"]),
+                         ("zh-CN", "standalone", "./"))
+        self.assertEqual(self.driver.find_element("id", "titleLabel").text, data["name"])
+        self.assertRegex(data["theme_color"], r"^#[0-9a-f]{6}$")
+        purposes = {(icon["sizes"], icon.get("purpose", "any")) for icon in data["icons"]}
+        self.assertLessEqual({("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")},
+                             purposes)
+        for icon in data["icons"]:
+            size = self.driver.execute_async_script(
+                "const done = arguments[1]; const image = new Image();"
+                "image.onload = () => done(image.naturalWidth + 'x' + image.naturalHeight);"
+                "image.onerror = () => done('unreadable'); image.src = arguments[0];", icon["src"])
+            self.assertEqual(size, icon["sizes"], icon["src"])
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+                         ["installabilityErrors"], [])
+
+    def test_a_reload_without_network_opens_and_quotes(self):
+        self.installed_worker()
+        self.go_offline()
+        self.driver.refresh()
+        page_session.wait_until_ready(self.driver)
+        self.assertEqual(self.driver.execute_script(QUOTE), cli_report())
+        # Also at the app's start address, the folder.
+        page_session.open_page(self.driver, self.site.server.url)
+        self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
+
+    def test_a_new_build_takes_over_whole_at_a_later_opening(self):
+        self.installed_worker()
+        self.site.rebuild("build two")
+        page_session.open_page(self.driver, self.site.page)
+        self.assertEqual(self.page_build(), "old", "the open page's build is kept while it is open")
+        self.assertTrue(self.driver.execute_async_script(NEW_BUILD_WAITING))
+        for _ in range(10):
+            self.driver.get("about:blank")
+            time.sleep(0.5)
+            page_session.open_page(self.driver, self.site.page)
+            if self.page_build() == "new":
+                break
+        self.assertEqual(self.page_build(), "new", "the new build never took over")
+        self.assertEqual(self.driver.execute_script(QUOTE), cli_report())
+        caches = self.driver.execute_async_script(
+            "caches.keys().then(arguments[arguments.length - 1])")
+        self.assertEqual(len([name for name in caches if name != "bagquote-prices"]), 1, caches)
+
+    def test_prices_come_from_the_network_first_and_the_last_good_copy_offline(self):
+        self.installed_worker()
+        prices = self.site.path / "prices.json"
+        for second, version in enumerate(('{"version": 1}', '{"version": 2}')):
+            prices.write_text(version, encoding="utf-8")
+            # The host tells changes by the time of the file, to the second.
+            os.utime(prices, (1_700_000_000 + second, 1_700_000_000 + second))
+            self.assertEqual(self.fetch_text("prices.json"), version)
+        self.go_offline()
+        self.assertEqual(self.fetch_text("prices.json"), '{"version": 2}')
+
+    def test_a_wasm_sent_with_the_wrong_type_still_loads(self):
+        self.site.close()
+        self.site = SiteCopy({".wasm": "application/octet-stream"})
+        page_session.open_page(self.driver, self.site.page)
+        self.assertEqual(self.driver.execute_script(QUOTE), cli_report())
+        self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
+
+    def test_the_fields_take_typing_before_the_engine_and_a_press_waits_for_it(self):
+        self.site.close()
+        self.site = SiteCopy(delays={".wasm": 3})
+        self.driver.get(self.site.page)
+        WebDriverWait(self.driver, 3).until(lambda d: d.execute_script(
+            "return document.readyState === 'complete' || "
+            "performance.getEntriesByName('bagquote-usable').length > 0"))
+        quantity = self.driver.find_element("id", "quantity")
+        quantity.clear()
+        quantity.send_keys("3000")
+        self.driver.find_element("id", "quoteButton").click()
+        self.assertFalse(self.driver.execute_script(
+            "return document.documentElement.dataset.ready === 'true' || "
+            "document.getElementById('reportDialog').open"), "the engine came too soon to tell")
+        page_session.wait_until_ready(self.driver)
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+            "return document.getElementById('reportDialog').open"))
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('reportText').textContent"),
+            json.loads(subprocess.run([CLI, "--json", "--quantity=3000"], check=True,
+                                      capture_output=True).stdout)["report"])
+        self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
+
+    def test_an_engine_that_cannot_be_loaded_is_told(self):
+        (self.site.path / "bagquote-core.wasm").unlink()
+        self.driver.get(self.site.page)
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+            "const notice = document.getElementById('addressNotice');"
+            "return !notice.hidden && notice.offsetHeight > 0"))
+        self.assertIn("未能载入", self.driver.find_element("id", "addressNotice").text)
+
+    def test_opened_from_disk_the_page_quotes_without_a_worker(self):
+        page_session.open_page(self.driver, (self.site.path / "index.html").as_uri())
+        self.assertEqual(self.driver.execute_script(QUOTE), cli_report())
+        self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
+        self.assertFalse(self.driver.execute_script(
+            "return !!(navigator.serviceWorker && navigator.serviceWorker.controller)"))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

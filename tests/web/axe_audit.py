@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+"""axe-core (npm, installed into tests/web/node_modules by scripts/test-web.sh) on the page in
+headless Chromium, in three states (as it loads, with the report dialog open, with the style
+list open) at the window's width and a phone's: any violation fails.
+
+    tests/web/axe_audit.py SITE_DIR
+"""
+
+import contextlib
+import pathlib
+import sys
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+
+import page_session
+
+SITE_DIR = pathlib.Path(sys.argv[1]).resolve()
+AXE = pathlib.Path(__file__).resolve().parent / "node_modules/axe-core/axe.min.js"
+
+RUN_AXE = """
+const done = arguments[arguments.length - 1];
+axe.run(document, {resultTypes: ['violations']}).then((results) => done(results.violations.map(
+    (v) => ({id: v.id, help: v.help, nodes: v.nodes.map((n) => n.target.join(' ') + ': ' +
+        n.failureSummary)}))), (error) => done([{id: 'axe failed', help: String(error), nodes: []}]));
+"""
+
+# How each state is reached from the page as it loads.
+STATES = {
+    "at load": lambda driver: None,
+    "dialog open": lambda driver: driver.execute_script(
+        "document.getElementById('quoteButton').click()"),
+    "style list open": lambda driver: ActionChains(driver).click(
+        driver.find_element("id", "style")).perform(),
+}
+SCREENS = {"1280 px": lambda driver: contextlib.nullcontext(),
+           "375 px": page_session.phone_screen}
+
+
+class AxeAudit(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = page_session.SiteServer(SITE_DIR)
+        cls.driver = page_session.start_chromium(1280, 900)
+        cls.driver.set_script_timeout(30)
+        cls.axe = AXE.read_text(encoding="utf-8")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+
+    def test_no_violation_in_any_state_at_either_width(self):
+        for screen, emulate in SCREENS.items():
+            for state, reach in STATES.items():
+                with self.subTest(screen=screen, state=state), emulate(self.driver):
+                    page_session.open_page(self.driver, self.server.url + "index.html")
+                    reach(self.driver)
+                    self.driver.execute_script(self.axe)
+                    violations = self.driver.execute_async_script(RUN_AXE)
+                    self.assertEqual(violations, [], "\n".join(
+                        f"{v['id']}: {v['help']}\n  " + "\n  ".join(v["nodes"])
+                        for v in violations))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,111 @@
+"""What the web page's browser tests share: the site served over HTTP from a thread, and Debian's
+Chromium, headless, driven through chromium-driver with a fresh profile."""
+
+import contextlib
+import functools
+import http.server
+import pathlib
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+# Root in a container: no sandbox; nothing in the background reaches the network.
+CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                  "--disable-background-networking", "--disable-component-update",
+                  "--no-first-run", "--disable-sync", "--lang=zh-CN"]
+
+# Errors the page raises or leaves unhandled, collected from before its first script runs.
+ERROR_COLLECTOR = """
+window.pageErrors = [];
+addEventListener('error', (event) => pageErrors.push(String(event.message)));
+addEventListener('unhandledrejection', (event) => pageErrors.push(String(event.reason)));
+"""
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        pass  # a browser that goes on to another page drops its requests
+
+
+class SiteServer:
+    """Serves a directory on 127.0.0.1 until stopped; stopped, the address refuses connections."""
+
+    def __init__(self, directory, types=None, delays=None):
+        """`types`: content types by file extension where the host sends others than usual;
+        `delays`: seconds the host takes before answering, by file extension."""
+        handler_class = QuietHandler
+        if types or delays:
+            delays = delays or {}
+
+            def send_head(handler):
+                time.sleep(delays.get(pathlib.PurePath(handler.path).suffix, 0))
+                return QuietHandler.send_head(handler)
+
+            handler_class = type("SlowOrTypedHandler", (QuietHandler,), {
+                "extensions_map": {**QuietHandler.extensions_map, **(types or {})},
+                "send_head": send_head})
+        handler = functools.partial(handler_class, directory=str(directory))
+        self.server = QuietServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        if self.server is None:
+            return
+        self.server.shutdown()
+        self.server.server_close()
+        self.server = None
+
+
+def start_chromium(width=1200, height=900):
+    profile = tempfile.TemporaryDirectory(prefix="bagquote-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in CHROMIUM_FLAGS + [f"--window-size={width},{height}",
+                                  f"--user-data-dir={profile.name}"]:
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    quit_driver = driver.quit
+
+    def quit_and_remove_profile():
+        quit_driver()
+        profile.cleanup()
+
+    driver.quit = quit_and_remove_profile
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": ERROR_COLLECTOR})
+    return driver
+
+
+def wait_until_ready(driver, timeout=10):
+    """Until the engine has arrived and every control does what it does."""
+    WebDriverWait(driver, timeout).until(
+        lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+
+
+def open_page(driver, url, timeout=10):
+    driver.get("about:blank")
+    driver.get(url)
+    wait_until_ready(driver, timeout)
+
+
+@contextlib.contextmanager
+def phone_screen(driver, width=375, height=667):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 2,
+                            "mobile": True})
+    try:
+        yield
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
