@@ -30,25 +30,13 @@ Q_DECLARE_METATYPE(bagquote::testing::CannedHttpServer::Answer)
 
 namespace {
 
-// The built-in book under another version and date, with chargeB raised by 0.10: the start
-// quote costs 1.06 a bag in place of 0.96.
+// A book of the factory's dated as given, dearer than the built-in one.
 QByteArray bookDated(const std::string& date, const std::string& version = "工厂的") {
-    std::string text(builtInPriceBookText());
-    const auto replace = [&text](const std::string& piece, const std::string& replacement) {
-        text.replace(text.find(piece), piece.size(), replacement);
-    };
-    replace("2013-V6.5版--8月08日更新", version);
-    replace("2013-08-08", date);
-    replace("\"chargeB\": 0.19", "\"chargeB\": 0.29");
-    return QByteArray::fromStdString(text);
+    return QByteArray::fromStdString(dearerPriceBook(version, date));
 }
 
 const std::string kUsersDate = "2020-06-01";
 const QByteArray kNewerBook = bookDated("2020-06-02");
-
-QString versionLine(const QuoteWindow& window) {
-    return window.findChild<FormLabel*>(QStringLiteral("标签2"))->text();
-}
 
 }  // namespace
 
@@ -58,16 +46,14 @@ class PriceBookUpdaterTest : public ModalGuardedTest {
 private slots:
     void init() {
         ModalGuardedTest::init();
-        data_ = std::make_unique<QTemporaryDir>();
+        data_ = std::make_unique<UserDataFolder>();
         QVERIFY(data_->isValid());
-        qputenv("XDG_DATA_HOME", data_->path().toUtf8());
         server_ = std::make_unique<CannedHttpServer>();
         QVERIFY(server_->isListening());
     }
 
     void cleanup() {
         server_.reset();
-        qunsetenv("XDG_DATA_HOME");
         data_.reset();
         ModalGuardedTest::cleanup();
     }
@@ -270,7 +256,7 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<UserDataFolder> data_;
     std::unique_ptr<CannedHttpServer> server_;
 };
 

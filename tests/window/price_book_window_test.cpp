@@ -23,18 +23,6 @@ using namespace bagquote::testing;
 
 namespace {
 
-// The built-in book under another version, with chargeB raised by 0.10: the start quote costs
-// 1.06 a bag in place of 0.96.
-std::string dearerBook(const std::string& version) {
-    std::string text(builtInPriceBookText());
-    const auto replace = [&text](const std::string& piece, const std::string& replacement) {
-        text.replace(text.find(piece), piece.size(), replacement);
-    };
-    replace("2013-V6.5版--8月08日更新", version);
-    replace("\"chargeB\": 0.19", "\"chargeB\": 0.29");
-    return text;
-}
-
 const std::string kBadBook =
     std::string(builtInPriceBookText()).replace(0, 1, "[");  // not an object: a syntax error
 
@@ -46,14 +34,12 @@ class PriceBookWindowTest : public ModalGuardedTest {
 private slots:
     void init() {
         ModalGuardedTest::init();
-        data_ = std::make_unique<QTemporaryDir>();
+        data_ = std::make_unique<UserDataFolder>();
         QVERIFY(data_->isValid());
-        qputenv("XDG_DATA_HOME", data_->path().toUtf8());
         QVERIFY(QDir(data_->path()).mkpath(QStringLiteral("bagquote")));
     }
 
     void cleanup() {
-        qunsetenv("XDG_DATA_HOME");
         data_.reset();
         ModalGuardedTest::cleanup();
     }
@@ -70,8 +56,8 @@ private slots:
     }
 
     void theUsersBookIsShownAndQuotedWith() {
-        const QString user =
-            write(QStringLiteral("bagquote/prices.json"), dearerBook("2026-V7.0版--12月13日更新"));
+        const QString user = write(QStringLiteral("bagquote/prices.json"),
+                                   dearerPriceBook("2026-V7.0版--12月13日更新"));
         WindowPriceBook chosen = choosePriceBook(std::nullopt);
         QCOMPARE(chosen.path, user);
         QVERIFY(chosen.problems.isEmpty());
@@ -115,8 +101,8 @@ private slots:
     }
 
     void aBookGivenByNameComesBeforeTheUsers() {
-        write(QStringLiteral("bagquote/prices.json"), dearerBook("用户的"));
-        const QString given = write(QStringLiteral("given.json"), dearerBook("给定的"));
+        write(QStringLiteral("bagquote/prices.json"), dearerPriceBook("用户的"));
+        const QString given = write(QStringLiteral("given.json"), dearerPriceBook("给定的"));
         const WindowPriceBook chosen = choosePriceBook(given);
         QCOMPARE(chosen.path, given);
         QCOMPARE(toQString(chosen.book.version), QStringLiteral("给定的"));
@@ -136,7 +122,7 @@ private slots:
         QFETCH(bool, userBookGood);
         QFETCH(QString, expectedVersion);
         const QString user = write(QStringLiteral("bagquote/prices.json"),
-                                   userBookGood ? dearerBook("用户的") : kBadBook);
+                                   userBookGood ? dearerPriceBook("用户的") : kBadBook);
         const QString bad = write(QStringLiteral("bad.json"), kBadBook);
         const WindowPriceBook chosen = choosePriceBook(given ? std::optional(bad) : std::nullopt);
         QCOMPARE(toQString(chosen.book.version), expectedVersion);
@@ -166,11 +152,7 @@ private:
         return path;
     }
 
-    static QString versionLine(const QuoteWindow& window) {
-        return window.findChild<FormLabel*>(QStringLiteral("标签2"))->text();
-    }
-
-    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<UserDataFolder> data_;
 };
 
 QTEST_MAIN(PriceBookWindowTest)

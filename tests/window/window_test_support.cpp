@@ -1,5 +1,6 @@
 #include "window_test_support.h"
 #include "engine/built_in_price_book.h"
+#include "window/form_label.h"
 
 #include <QApplication>
 #include <QTest>
@@ -61,6 +62,25 @@ QString WindowUnderTest::focusedName() const {
     const QWidget* focused = QApplication::focusWidget();
     return focused != nullptr ? focused->objectName() : QString();
 }
+
+std::string dearerPriceBook(const std::string& version, const std::string& date) {
+    std::string text(builtInPriceBookText());
+    const auto replace = [&text](const std::string& piece, const std::string& replacement) {
+        text.replace(text.find(piece), piece.size(), replacement);
+    };
+    replace("2013-V6.5版--8月08日更新", version);
+    replace("\"2013-08-08\"", "\"" + date + "\"");
+    replace("\"chargeB\": 0.19", "\"chargeB\": 0.29");
+    return text;
+}
+
+QString versionLine(const QuoteWindow& window) {
+    return window.findChild<FormLabel*>(QStringLiteral("标签2"))->text();
+}
+
+UserDataFolder::UserDataFolder() { qputenv("XDG_DATA_HOME", folder_.path().toUtf8()); }
+
+UserDataFolder::~UserDataFolder() { qunsetenv("XDG_DATA_HOME"); }
 
 ReportRecorder::Report quoteInMemory(MemoryForm& form) {
     ReportRecorder recorder;

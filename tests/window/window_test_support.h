@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +71,29 @@ public:
 private:
     QTimer timer_;
     bool closedAny_ = false;
+};
+
+// The built-in price book's text under another version and date, with chargeB raised by 0.10:
+// the start quote costs 1.06 a bag in place of 0.96.
+std::string dearerPriceBook(const std::string& version, const std::string& date = "2013-08-08");
+
+// The text of a window's version line.
+QString versionLine(const QuoteWindow& window);
+
+// A user's data folder of its own ($XDG_DATA_HOME) for as long as it lives.
+class UserDataFolder {
+public:
+    UserDataFolder();
+    ~UserDataFolder();
+    UserDataFolder(const UserDataFolder&) = delete;
+    UserDataFolder& operator=(const UserDataFolder&) = delete;
+
+    bool isValid() const { return folder_.isValid(); }
+    QString path() const { return folder_.path(); }
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
 };
 
 // A shown, active quote window with a report recorder and a fake opener.
