@@ -17,19 +17,17 @@ struct FaceSubstitutes {
     std::array<std::string_view, 3> substitutes;
 };
 
+// Every Chinese face of the form has the same substitutes: Chinese faces of fixed pitch.
+constexpr std::array<std::string_view, 3> kChineseFixedPitch{
+    "Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"};
+
 constexpr std::array kFaceSubstitutes{
-    FaceSubstitutes{"宋体",
-                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
-    FaceSubstitutes{"黑体",
-                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
-    FaceSubstitutes{"幼圆",
-                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
-    FaceSubstitutes{"文鼎CS长美黑",
-                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
-    FaceSubstitutes{"文鼎CS大黑",
-                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
-    FaceSubstitutes{"方正中等线简体",
-                    {"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Sans CJK SC"}},
+    FaceSubstitutes{"宋体", kChineseFixedPitch},
+    FaceSubstitutes{"黑体", kChineseFixedPitch},
+    FaceSubstitutes{"幼圆", kChineseFixedPitch},
+    FaceSubstitutes{"文鼎CS长美黑", kChineseFixedPitch},
+    FaceSubstitutes{"文鼎CS大黑", kChineseFixedPitch},
+    FaceSubstitutes{"方正中等线简体", kChineseFixedPitch},
     // The number fields' face is Korean, of fixed pitch, used here for digits only.
     FaceSubstitutes{"@DotumChe", {"Noto Sans Mono CJK SC", "DejaVu Sans Mono", "Liberation Mono"}},
 };

@@ -24,11 +24,7 @@
 
 namespace bagquote {
 
-QString quoteWindowTitle() {
-    return QStringLiteral("澄岚无纺布袋自动报价【问题咨询、下单QQ：") +
-           toQString(kInquiryChatNumber) + QStringLiteral("  电话：") + toQString(kPhoneNumber1) +
-           QStringLiteral("、") + toQString(kPhoneNumber2) + QStringLiteral("】");
-}
+QString quoteWindowTitle() { return toQString(kWindowTitle); }
 
 QuoteWindow::QuoteWindow(PriceBook book, ReportPresenter showReport, LinkOpener& linkOpener,
                          QWidget* parent)
