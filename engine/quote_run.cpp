@@ -2,6 +2,7 @@
 
 #include "engine/base_costs.h"
 #include "engine/cutting_plan.h"
+#include "engine/form_defaults.h"
 #include "engine/laminated_pricing.h"
 #include "engine/printing_tiers.h"
 #include "engine/real_to_text.h"
@@ -9,11 +10,6 @@
 
 namespace bagquote {
 namespace {
-
-bool pricesLaminatedFabric(const QuoteForm& form) {
-    if (form.isChecked(Choice::plainFabric)) return false;
-    return form.isChecked(Choice::laminated);
-}
 
 // The fifteen priced figures, added from left to right in exactly this order.
 double sumOfPricedFigures(const QuoteFigures& f) {
@@ -44,7 +40,8 @@ QuoteFigures computeQuote(QuoteForm& form, const PriceBook& book) {
     // No stage before the style rules writes a field; the rules and the laminated pricing may.
     QuoteFigures figures = computeBaseFigures(form, book);
     applyStyleRules(form, book, figures);
-    if (pricesLaminatedFabric(form)) applyLaminatedPricing(form, book, figures);
+    // Plain fabric wins where both buttons are somehow set.
+    if (fabricOf(form).laminated) applyLaminatedPricing(form, book, figures);
     if (form.isChecked(Choice::invoice)) figures.invoiceRate = book.invoiceRate;
 
     const double sum = sumOfPricedFigures(figures);

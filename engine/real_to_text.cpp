@@ -16,11 +16,11 @@
 namespace bagquote {
 namespace {
 
-constexpr std::uint64_t kTenPower4 = 10'000;
-constexpr std::uint64_t kTenPower12 = 1'000'000'000'000;
-constexpr std::uint64_t kTenPower13 = 10'000'000'000'000;
-constexpr std::uint64_t kTenPower16 = 10'000'000'000'000'000;
-constexpr std::uint64_t kTenPower17 = 100'000'000'000'000'000;
+constexpr std::uint64_t kTenPower4 = kIntegerPowersOfTen[4];
+constexpr std::uint64_t kTenPower12 = kIntegerPowersOfTen[12];
+constexpr std::uint64_t kTenPower13 = kIntegerPowersOfTen[13];
+constexpr std::uint64_t kTenPower16 = kIntegerPowersOfTen[16];
+constexpr std::uint64_t kTenPower17 = kIntegerPowersOfTen[17];
 
 // 13 significant digits, rounded half up twice: the exact value to 17 digits, then that to 13.
 struct SignificantDigits {
