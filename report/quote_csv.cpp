@@ -8,20 +8,19 @@
 namespace bagquote {
 namespace {
 
-// The cutting plan as the report writes it.
-struct CutColumn {
-    std::string_view name;
-    double QuoteFigures::*figure;
+// The cutting plan as the report writes it, in the report's order; each column is named as the
+// figure table names its figure.
+constexpr std::array kCutColumns{
+    &QuoteFigures::mainCutLength, &QuoteFigures::sideCutWidth, &QuoteFigures::sideCutLength,
+    &QuoteFigures::sideCutCount,  &QuoteFigures::handleRolls,  &QuoteFigures::bindingRolls,
 };
 
-constexpr std::array<CutColumn, 6> kCutColumns{{
-    {"mainCutLength", &QuoteFigures::mainCutLength},
-    {"sideCutWidth", &QuoteFigures::sideCutWidth},
-    {"sideCutLength", &QuoteFigures::sideCutLength},
-    {"sideCutCount", &QuoteFigures::sideCutCount},
-    {"handleRolls", &QuoteFigures::handleRolls},
-    {"bindingRolls", &QuoteFigures::bindingRolls},
-}};
+constexpr std::string_view figureName(double QuoteFigures::*figure) {
+    for (const FigureEntry& entry : kFigureTable) {
+        if (entry.member == figure) return entry.name;
+    }
+    return {};
+}
 
 // Field texts after the run are named like the JSON output's fields, after "after_".
 constexpr std::string_view kAfterPrefix = "after_";
@@ -51,9 +50,9 @@ void appendCsvField(std::string& out, std::string_view text) {
 
 void appendQuoteCsvHeader(std::string& out) {
     out += "unitPriceText,unitPrice";
-    for (const CutColumn& column : kCutColumns) {
+    for (double QuoteFigures::*const figure : kCutColumns) {
         out += ',';
-        out += column.name;
+        out += figureName(figure);
     }
     for (const TextField field : kAllTextFields) {
         out += ',';
@@ -69,9 +68,9 @@ void appendQuoteCsvColumns(std::string& out, const QuoteFigures& figures, const 
     appendCsvField(out, figures.unitPriceText);
     out += ',';
     out += roundTripText(figures.unitPrice);
-    for (const CutColumn& column : kCutColumns) {
+    for (double QuoteFigures::*const figure : kCutColumns) {
         out += ',';
-        out += realToText(figures.*column.figure);
+        out += realToText(figures.*figure);
     }
     for (const TextField field : kAllTextFields) {
         out += ',';
@@ -79,10 +78,6 @@ void appendQuoteCsvColumns(std::string& out, const QuoteFigures& figures, const 
     }
     out += ',';
     appendCsvField(out, form.style);
-}
-
-void appendQuoteCsvColumns(std::string& out, const QuoteResult& result) {
-    appendQuoteCsvColumns(out, result.figures, result.form);
 }
 
 }  // namespace bagquote

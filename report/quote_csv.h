@@ -19,6 +19,5 @@ void appendQuoteCsvHeader(std::string& out);
 // unit price as a shortest round-trip number, the cutting plan as the report writes it. Takes
 // the figures and the form the run left, so that a batch need not build the report's lines.
 void appendQuoteCsvColumns(std::string& out, const QuoteFigures& figures, const FormTexts& form);
-void appendQuoteCsvColumns(std::string& out, const QuoteResult& result);
 
 }  // namespace bagquote
