@@ -133,8 +133,10 @@ class AppTest(unittest.TestCase):
         prices = self.site.path / "prices.json"
         for second, version in enumerate(('{"version": 1}', '{"version": 2}')):
             prices.write_text(version, encoding="utf-8")
-            # The host tells changes by the time of the file, to the second.
-            os.utime(prices, (1_700_000_000 + second, 1_700_000_000 + second))
+            # The host tells changes by the time of the file, to the second: each write later
+            # than the built book the page has already fetched.
+            changed = int(time.time()) + 2 + second
+            os.utime(prices, (changed, changed))
             self.assertEqual(self.fetch_text("prices.json"), version)
         self.go_offline()
         self.assertEqual(self.fetch_text("prices.json"), '{"version": 2}')
