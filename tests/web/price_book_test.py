@@ -121,6 +121,14 @@ class PriceBookTest(unittest.TestCase):
                 self.assertEqual(self.driver.execute_script(VERSION_LINE)[0], BUILT_IN_VERSION)
                 self.assertEqual(self.press_quote(), cli_json()["report"])
 
+    def test_on_a_phone_the_notice_is_as_wide_as_the_form(self):
+        with page_session.phone_screen(self.driver):
+            self.open_with_book("{", "#prices=another")
+            widths = self.driver.execute_script(
+                "return ['bookNotice', 'addressNotice', 'client'].map("
+                "(id) => document.getElementById(id).getBoundingClientRect().width)")
+        self.assertGreater(min(widths[:2]), 0.9 * widths[2], widths)
+
     def test_without_prices_json_the_built_in_book_quotes_without_a_word(self):
         self.open_with_book(None)
         self.assertEqual(self.driver.execute_script(VERSION_LINE)[0], BUILT_IN_VERSION)
