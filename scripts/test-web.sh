@@ -35,5 +35,5 @@ echo "-- random and mutated addresses"
 echo "-- the page as an app: manifest, offline, a new build, opened from disk"
 /usr/bin/python3 tests/web/app_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli"
 
-echo "-- axe-core in three states at 1280 and 375 pixels"
+echo "-- axe-core in four states at 1280 and 375 pixels"
 /usr/bin/python3 tests/web/axe_audit.py "$web_dir/site"
