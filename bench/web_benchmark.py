@@ -108,7 +108,8 @@ def main():
             "    for (let i = 0; i < count; ++i) call(form);"
             "    rounds.push((performance.now() - start) * 1000 / count); }"
             "  return rounds.sort((a, b) => a - b)[2]; };"
-            "return [time(bagquoteCore.quoteReport, 20000), time(bagquoteCore.pressQuote, 500)];")
+            "return [time((f) => bagquoteQuotes.quoteReport(f), 20000),"
+            "        time((f) => bagquoteQuotes.pressQuote(f), 500)];")
     finally:
         driver.quit()
         server.shutdown()

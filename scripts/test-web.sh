@@ -2,8 +2,9 @@
 # Tests the web edition: builds it (scripts/build-web.sh, warnings as errors), holds its
 # WebAssembly core against the native bagquote-cli on the worked examples and thousands of
 # generated forms under node, drives the page in headless Chromium through chromium-driver,
-# throws random and mutated addresses at it, tests it as an app (manifest, offline, a new build,
-# opened from disk) and audits it with axe-core (npm, installed into tests/web/node_modules).
+# gives it other price books, throws random and mutated addresses at it, tests it as an app
+# (manifest, offline, a new build, opened from disk) and audits it with axe-core (npm, installed
+# into tests/web/node_modules).
 # Screenshots of both layouts and the report dialog go to build-web/screenshots/.
 #   scripts/test-web.sh   (the native build is $BAGQUOTE_BUILD_DIR, default build/)
 set -euo pipefail
@@ -25,11 +26,14 @@ echo "-- the page in headless Chromium"
 echo "-- layout: the notes in their frames, whole values in the phone's dialog"
 /usr/bin/python3 tests/web/layout_test.py "$web_dir/site"
 
+echo "-- the price book: prices.json beside the page, a bad one, none, an address's book"
+/usr/bin/python3 tests/web/price_book_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli"
+
 echo "-- random and mutated addresses"
 /usr/bin/python3 tests/web/address_test.py "$web_dir/site"
 
 echo "-- the page as an app: manifest, offline, a new build, opened from disk"
 /usr/bin/python3 tests/web/app_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli"
 
-echo "-- axe-core in three states at 1280 and 375 pixels"
+echo "-- axe-core in four states at 1280 and 375 pixels"
 /usr/bin/python3 tests/web/axe_audit.py "$web_dir/site"

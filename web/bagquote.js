@@ -5,6 +5,9 @@
 // The page is built with the form's start state written in, so the fields take typing at once;
 // what needs the core waits for it to arrive: a press of a button, a preset or a style pick is
 // carried out then, on the form as it then stands. Until then typed text is not filtered.
+//
+// The prices come from the host's prices.json, asked for beside the engine: a press waits for
+// both, and a book that cannot be used is told, and the built-in one quotes.
 'use strict';
 
 (() => {
@@ -17,6 +20,36 @@
     });
     // Runs at once when the core is there, else when it arrives.
     const withCore = (action) => (core ? action(core) : coreArrival.then(action));
+
+    // The quotes with the book in use, and why the host's book was refused ('' when it was not).
+    const quotesArrival = Promise.all([coreArrival, fetchPriceBookText()])
+        .then(([arrived, bookText]) => {
+            const quotes = new arrived.PageQuotes();
+            return { quotes, refusal: bookText === null ? '' : quotes.useBook(bookText) };
+        });
+
+    // A factory's version may be longer than the built-in one the line was laid out for: it is
+    // set smaller rather than cut off, down to a size still read with ease, as in the window.
+    function showVersion(version) {
+        const kSmallestFontPixels = 9;
+        const label = byId('versionLabel');
+        if (label.textContent === version) return;
+        label.textContent = version;
+        label.style.fontSize = '';
+        let size = parseFloat(getComputedStyle(label).fontSize);
+        while (label.scrollWidth > label.clientWidth && size > kSmallestFontPixels) {
+            size -= 1;
+            label.style.fontSize = `${size}px`;
+        }
+    }
+
+    function showBook({ quotes, refusal }, form) {
+        showVersion(quotes.version());
+        const notice = byId('bookNotice');
+        notice.textContent = refusal ? `价格表 prices.json 无法使用：${refusal}。现按程序内置价格表报价。` : '';
+        notice.hidden = !refusal;
+        form.useBookVersion(quotes.version());
+    }
 
     // The order in which Tab and Enter walk the controls, wrapping round after the last.
     const kFocusOrder = ['quoteButton', 'quantity', 'width', 'height', 'side', 'gsm',
@@ -147,15 +180,17 @@
         let focusBefore = null;
         let waiting = false;
 
-        const press = (c) => {
+        let quotes = null;
+        const press = (arrived) => {
             waiting = false;
+            quotes = arrived.quotes;
             if (dialog.open) return;
             pressed = form.read();
-            const result = c.pressQuote(pressed);
+            const result = quotes.pressQuote(pressed);
             answer = JSON.parse(result.json);
             form.show(result.form);
             form.tell([], []);
-            const address = form.addressOf(pressed);
+            const address = form.addressOf(pressed, quotes.version());
             if (location.hash !== address) history.pushState(null, '', address);
             byId('reportText').textContent = answer.report;
             fillBreaks(byId('priceBreaks'), answer);
@@ -163,11 +198,13 @@
             dialog.showModal();
             byId('okButton').focus();
         };
+        let arrived = null;
+        quotesArrival.then((both) => { arrived = both; });
         byId('quoteButton').addEventListener('click', () => {
-            if (core) press(core);
+            if (arrived) press(arrived);
             else if (!waiting) {
                 waiting = true;
-                coreArrival.then(press);
+                quotesArrival.then(press);
             }
         });
         dialog.addEventListener('close', () => {
@@ -175,6 +212,7 @@
         });
         byId('printButton').addEventListener('click', () => {
             byId('printDate').textContent = new Date().toLocaleDateString('zh-CN');
+            byId('printPriceBook').textContent = quotes.version();
             fillOrder(byId('printOrder'), form, pressed);
             byId('printReport').textContent = answer.report;
             fillBreaks(byId('printBreaks'), answer);
@@ -221,12 +259,13 @@
             resolve();
         })));
 
-        Promise.all([coreArrival, focused]).then(([arrived]) => {
+        Promise.all([quotesArrival, focused]).then(([arrived]) => {
+            showBook(arrived, form);
             registerServiceWorker();
             performance.mark('bagquote-ready');
             document.documentElement.dataset.ready = 'true';
-            // For the benchmark and the browser tests, which time and drive the core in the page.
-            window.bagquoteCore = arrived;
+            // For the benchmark, which times the core in the page.
+            window.bagquoteQuotes = arrived.quotes;
             window.bagquoteForm = form;
         }, (error) => {
             // Without the engine nothing can be quoted: say so where the address notice goes.

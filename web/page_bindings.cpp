@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/bag_styles.h"
@@ -23,6 +24,7 @@
 #include "engine/form_actions.h"
 #include "engine/memory_form.h"
 #include "engine/number_field_rules.h"
+#include "engine/price_book_reader.h"
 #include "engine/utf8.h"
 #include "report/json_writer.h"
 #include "report/price_breaks.h"
@@ -168,61 +170,79 @@ BreakQuantities breakQuantitiesFor(std::optional<std::uint64_t> entered) {
     return result;
 }
 
-// One press of "点我报价", for the report dialog: the form as the run left it, the report, and
-// the price breaks quoted on copies of the form as pressed, as bagquote-cli --breaks quotes them.
-// The form crosses back as a member of the answer's object, the rest as JSON.
-val pressQuote(const val& page) {
-    MemoryForm form = formOf(page);
-    const MemoryForm asPressed = MemoryForm::copyOf(form);
-    const PriceBook book = builtInPriceBook();
-    const QuoteResult result = runQuote(form, book);
-    const BreakQuantities breaks = breakQuantitiesFor(enteredBreakQuantity(asPressed));
+// The quotes of the page, priced with the book it holds: the built-in one until the page is
+// given another. The book is read once, when it is taken, not at each quote.
+class PageQuotes {
+public:
+    PageQuotes() : book_(builtInPriceBook()) {}
 
-    std::string out;
-    JsonObjectWriter answer(out);
-    answer.add("report", reportText(result));
-    answer.add("enteredBreak", static_cast<double>(breaks.enteredIndex));
-    JsonArrayWriter rows = answer.addArray("breaks");
-    for (const PriceBreak& priceBreak : quotePriceBreaks(asPressed, book, breaks.quantities)) {
-        JsonObjectWriter row = rows.addObject();
-        row.add("quantity", std::to_string(priceBreak.quantity));
-        row.add("unitPriceText", priceBreak.quote.unitPriceText());
-        row.add("orderTotal", priceBreak.orderTotalText);
-        row.close();
+    // Takes the book a text holds: "" when taken, else why not (the book held stays).
+    std::string useBook(const std::string& text) {
+        PriceBookReading reading = readPriceBook(text);
+        if (!reading.book) return reading.error;
+        book_ = std::move(*reading.book);
+        return {};
     }
-    rows.close();
-    answer.close();
-    val pressed = val::object();
-    pressed.set("form", objectOf(form));
-    pressed.set("json", out);
-    return pressed;
-}
 
-// One quote and its report text: what a press computes, without the price breaks.
-std::string quoteReport(const val& page) {
-    MemoryForm form = formOf(page);
-    const PriceBook book = builtInPriceBook();
-    return reportText(runQuote(form, book));
-}
+    std::string version() const { return book_.version; }
 
-// The quote and the price breaks exactly as bagquote-cli --json writes them.
-std::string quoteJsonOf(const val& page) {
-    MemoryForm form = formOf(page);
-    const PriceBook book = builtInPriceBook();
-    return quoteJson(runQuote(form, book));
-}
+    // One press of "点我报价", for the report dialog: the form as the run left it, the report,
+    // and the price breaks quoted on copies of the form as pressed, as bagquote-cli --breaks
+    // quotes them. The form crosses back as a member of the answer's object, the rest as JSON.
+    val pressQuote(const val& page) const {
+        MemoryForm form = formOf(page);
+        const MemoryForm asPressed = MemoryForm::copyOf(form);
+        const QuoteResult result = runQuote(form, book_);
+        const BreakQuantities breaks = breakQuantitiesFor(enteredBreakQuantity(asPressed));
 
-// The quantities as whole numbers separated by commas, as --breaks takes them.
-std::string priceBreaksJsonOf(const val& page, const std::string& quantityList) {
-    std::vector<std::uint64_t> quantities;
-    for (const char* at = quantityList.data(); at < quantityList.data() + quantityList.size();) {
-        std::uint64_t quantity = 0;
-        at = std::from_chars(at, quantityList.data() + quantityList.size(), quantity).ptr + 1;
-        quantities.push_back(quantity);
+        std::string out;
+        JsonObjectWriter answer(out);
+        answer.add("report", reportText(result));
+        answer.add("enteredBreak", static_cast<double>(breaks.enteredIndex));
+        JsonArrayWriter rows = answer.addArray("breaks");
+        for (const PriceBreak& priceBreak : quotePriceBreaks(asPressed, book_, breaks.quantities)) {
+            JsonObjectWriter row = rows.addObject();
+            row.add("quantity", std::to_string(priceBreak.quantity));
+            row.add("unitPriceText", priceBreak.quote.unitPriceText());
+            row.add("orderTotal", priceBreak.orderTotalText);
+            row.close();
+        }
+        rows.close();
+        answer.close();
+        val pressed = val::object();
+        pressed.set("form", objectOf(form));
+        pressed.set("json", out);
+        return pressed;
     }
-    const PriceBook book = builtInPriceBook();
-    return priceBreaksJson(quotePriceBreaks(formOf(page), book, quantities));
-}
+
+    // One quote and its report text: what a press computes, without the price breaks.
+    std::string quoteReport(const val& page) const {
+        MemoryForm form = formOf(page);
+        return reportText(runQuote(form, book_));
+    }
+
+    // The quote exactly as bagquote-cli --json writes it.
+    std::string quoteJson(const val& page) const {
+        MemoryForm form = formOf(page);
+        return bagquote::quoteJson(runQuote(form, book_));
+    }
+
+    // The price breaks as bagquote-cli --json --breaks writes them, for the quantities as whole
+    // numbers separated by commas, as --breaks takes them.
+    std::string priceBreaksJson(const val& page, const std::string& quantityList) const {
+        std::vector<std::uint64_t> quantities;
+        const char* const end = quantityList.data() + quantityList.size();
+        for (const char* at = quantityList.data(); at < end;) {
+            std::uint64_t quantity = 0;
+            at = std::from_chars(at, end, quantity).ptr + 1;
+            quantities.push_back(quantity);
+        }
+        return bagquote::priceBreaksJson(quotePriceBreaks(formOf(page), book_, quantities));
+    }
+
+private:
+    PriceBook book_;
+};
 
 }  // namespace
 
@@ -237,10 +257,14 @@ EMSCRIPTEN_BINDINGS(bagquote_page) {
     emscripten::function("acceptsTypedText", &acceptsTypedText);
     emscripten::function("fieldLengthLimit", &lengthLimitOf);
     emscripten::function("normalizedNumberText", &normalizedText);
-    emscripten::function("pressQuote", &pressQuote);
-    emscripten::function("quoteReport", &quoteReport);
-    emscripten::function("quoteJson", &quoteJsonOf);
-    emscripten::function("priceBreaksJson", &priceBreaksJsonOf);
+    emscripten::class_<PageQuotes>("PageQuotes")
+        .constructor<>()
+        .function("useBook", &PageQuotes::useBook)
+        .function("version", &PageQuotes::version)
+        .function("pressQuote", &PageQuotes::pressQuote)
+        .function("quoteReport", &PageQuotes::quoteReport)
+        .function("quoteJson", &PageQuotes::quoteJson)
+        .function("priceBreaksJson", &PageQuotes::priceBreaksJson);
 }
 
 }  // namespace bagquote

@@ -2,6 +2,9 @@
 // its name as id: a text by the control's value, a choice ("1" or "0") by its mark. The form
 // crosses to the core and back as an object with one property a member, so that no text can
 // run into another.
+//
+// An address also names the price book its quote was made with, so that one opened where the
+// page quotes with another book says so; an address without it (an older link) is taken as it is.
 'use strict';
 
 class PageForm {
@@ -11,6 +14,13 @@ class PageForm {
         this.names = Object.keys(start);
         this.controls = this.names.map((name) => document.getElementById(name));
         this.notice = notice;
+        this.bookVersion = null;  // not known until the page has its price book
+        this.told = [[], [], null];
+    }
+
+    // The address's member that names the price book, beside the form's members.
+    static get bookMember() {
+        return 'prices';
     }
 
     static isChoice(control) {
@@ -35,9 +45,16 @@ class PageForm {
         });
     }
 
-    // The form in the address: each member by its name.
-    addressOf(form) {
-        return '#' + new URLSearchParams(this.names.map((name) => [name, form[name]]));
+    // The form in the address: each member by its name, and the price book's version.
+    addressOf(form, bookVersion) {
+        return '#' + new URLSearchParams([...this.names.map((name) => [name, form[name]]),
+            [PageForm.bookMember, bookVersion]]);
+    }
+
+    // The version of the book the page quotes with, which addresses opened are held against.
+    useBookVersion(version) {
+        this.bookVersion = version;
+        this.tell(...this.told);
     }
 
     // Shows the form an address holds. A member it leaves out shows its start value; so does one
@@ -64,11 +81,14 @@ class PageForm {
         }
         for (const name of unread) wanted[name] = this.start[name];
         if (unread.size > 0) this.show(wanted);
-        const strangers = [...new Set(parameters.keys())].filter((name) => !this.names.includes(name));
-        this.tell([...unread], strangers);
+        const strangers = [...new Set(parameters.keys())].filter((name) =>
+            !this.names.includes(name) && name !== PageForm.bookMember);
+        this.tell([...unread], strangers, parameters.get(PageForm.bookMember));
     }
 
-    tell(unread, strangers) {
+    // `addressBook`: the version of the book the address's quote was made with, if it names one.
+    tell(unread, strangers, addressBook = null) {
+        this.told = [unread, strangers, addressBook];
         const parts = [];
         if (unread.length > 0) {
             const items = unread.map((name) => {
@@ -83,6 +103,9 @@ class PageForm {
         }
         if (strangers.length > 0) {
             parts.push(`链接中的 ${strangers.map((name) => `“${name}”`).join('、')} 不是报价单的项目，已略去。`);
+        }
+        if (addressBook !== null && this.bookVersion !== null && addressBook !== this.bookVersion) {
+            parts.push(`此报价链接所用价格表为“${addressBook}”，本页现用“${this.bookVersion}”，单价可能不同。`);
         }
         this.notice.textContent = parts.join('');
         this.notice.hidden = parts.length === 0;

@@ -8,6 +8,7 @@ of an address's value, or a name that is no member of the form, must come with a
     tests/web/address_test.py SITE_DIR [OPENINGS] [CHANGES]
 """
 
+import json
 import pathlib
 import random
 import sys
@@ -26,6 +27,11 @@ CHANGES = int(sys.argv[3]) if len(sys.argv) > 3 else 300
 TEXT_MEMBERS = ["quantity", "width", "height", "side", "gsm", "clothPrice", "printColorsFB",
                 "printColorsSide"]
 MEMBERS = TEXT_MEMBERS + ["style", "plainFabric", "laminated", "invoice"]
+# The member that names the price book a quote was made with, and books it may name.
+BOOK_MEMBER = "prices"
+BUILT_IN_VERSION = json.loads((page_session.SOURCE_DIR / "engine/built_in_prices.json")
+                              .read_text(encoding="utf-8"))["version"]
+BOOKS = [BUILT_IN_VERSION, "2026-春季价格表", "", "\0", "&=#"]
 STYLES = ["普通带手提带侧面", "普通带手提不带侧面", "普通打孔带侧面", "平口袋(打孔无手提无侧面）", "折叠式钱包袋",
           "面粉袋", "围裙"]
 # Values a member may be given: everyday ones and texts that break framings and parsers.
@@ -51,6 +57,8 @@ FIXED_CASES = [("a NUL before a field's text", "quantity=2000&width=%0030&height
 def form_address(generator):
     """A link as a quote makes it, with random values, some members left out or repeated."""
     pairs = [(name, generator.choice(VALUES)) for name in MEMBERS if generator.random() < 0.8]
+    if generator.random() < 0.7:
+        pairs.append((BOOK_MEMBER, generator.choice(BOOKS)))
     if pairs and generator.random() < 0.2:
         pairs.append(generator.choice(pairs))
     generator.shuffle(pairs)
@@ -104,7 +112,8 @@ for (const name of members) {
     captions[name] = labels && labels.length ? labels[0].textContent : null;
 }
 const notice = document.getElementById('addressNotice');
-return {shown, given, captions, names: [...parameters.keys()],
+return {shown, given, captions, names: [...parameters.keys()], book: parameters.get('prices'),
+        version: document.getElementById('versionLabel').textContent,
         notice: notice && !notice.hidden && notice.offsetHeight > 0 ? notice.textContent : null,
         errors: window.pageErrors, client: !document.getElementById('client').inert};
 """
@@ -141,12 +150,15 @@ class AddressTest(unittest.TestCase):
             elif shown != given:
                 self.assertEqual(shown, self.start[name], f"{name} of {address!r}")
                 replaced.append(name)
-        strangers = [name for name in page["names"] if name not in MEMBERS]
-        if replaced or strangers:
+        strangers = [name for name in page["names"] if name not in MEMBERS + [BOOK_MEMBER]]
+        another_book = page["book"] is not None and page["book"] != page["version"]
+        if replaced or strangers or another_book:
             self.assertIsNotNone(page["notice"], f"no notice for {address!r}")
             for name in replaced:
                 if page["captions"][name]:
                     self.assertIn(page["captions"][name], page["notice"], address)
+            self.assertEqual("单价可能不同" in page["notice"], another_book, address)
+            self.assertEqual("不是报价单的项目" in page["notice"], bool(strangers), address)
         else:
             self.assertIsNone(page["notice"], address)
         # A press of the quote button quotes and shows the report.

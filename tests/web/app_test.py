@@ -10,10 +10,8 @@ good copy kept) and the page opened from disk, where no worker runs.
 import json
 import os
 import pathlib
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
@@ -22,7 +20,6 @@ from selenium.webdriver.support.ui import WebDriverWait
 import page_session
 
 SITE_DIR, CLI = pathlib.Path(sys.argv[1]).resolve(), sys.argv[2]
-SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
 
 QUOTE = ("document.getElementById('quoteButton').click();"
          "return document.getElementById('reportText').textContent;")
@@ -50,36 +47,11 @@ def cli_report():
         "report"]
 
 
-class SiteCopy:
-    """A copy of the site in a folder of its own, served until stopped, that a test may change."""
-
-    def __init__(self, types=None, delays=None):
-        self.folder = tempfile.TemporaryDirectory(prefix="bagquote-site-")
-        self.path = pathlib.Path(self.folder.name) / "site"
-        shutil.copytree(SITE_DIR, self.path)
-        self.server = page_session.SiteServer(self.path, types, delays)
-        self.page = self.server.url + "index.html"
-
-    def rebuild(self, marker):
-        """A new build: the page and its style sheet changed, the worker written anew."""
-        page = self.path / "index.html"
-        page.write_text(page.read_text(encoding="utf-8").replace(
-            "</body>", f"<!-- {marker} --></body>"), encoding="utf-8")
-        with open(self.path / "bagquote.css", "a", encoding="utf-8") as style:
-            style.write(f"/* {marker} */\n")
-        subprocess.run(["node", str(SOURCE_DIR / "web/write_service_worker.js"),
-                        str(SOURCE_DIR / "web/service_worker.js"), str(self.path)], check=True)
-
-    def close(self):
-        self.server.stop()
-        self.folder.cleanup()
-
-
 class AppTest(unittest.TestCase):
     def setUp(self):
         self.driver = page_session.start_chromium()
         self.driver.set_script_timeout(20)
-        self.site = SiteCopy()
+        self.site = page_session.SiteCopy(SITE_DIR)
         self.addCleanup(self.driver.quit)
         self.addCleanup(lambda: self.site.close())
 
@@ -161,22 +133,40 @@ class AppTest(unittest.TestCase):
         prices = self.site.path / "prices.json"
         for second, version in enumerate(('{"version": 1}', '{"version": 2}')):
             prices.write_text(version, encoding="utf-8")
-            # The host tells changes by the time of the file, to the second.
-            os.utime(prices, (1_700_000_000 + second, 1_700_000_000 + second))
+            # The host tells changes by the time of the file, to the second: each write later
+            # than the built book the page has already fetched.
+            changed = int(time.time()) + 2 + second
+            os.utime(prices, (changed, changed))
             self.assertEqual(self.fetch_text("prices.json"), version)
         self.go_offline()
         self.assertEqual(self.fetch_text("prices.json"), '{"version": 2}')
 
+    def test_offline_the_last_good_book_quotes(self):
+        book = json.loads(subprocess.run([CLI, "--print-prices"], check=True,
+                                         capture_output=True).stdout)
+        book["version"] = "离线也用的价格表"
+        book["fixedCharges"]["chargeB"] += 0.5
+        prices = self.site.path / "prices.json"
+        prices.write_text(json.dumps(book, ensure_ascii=False), encoding="utf-8")
+        report = json.loads(subprocess.run([CLI, "--json", "--prices", str(prices)], check=True,
+                                           capture_output=True).stdout)["report"]
+        self.installed_worker()
+        self.go_offline()
+        self.driver.refresh()
+        page_session.wait_until_ready(self.driver)
+        self.assertEqual(self.driver.find_element("id", "versionLabel").text, book["version"])
+        self.assertEqual(self.driver.execute_script(QUOTE), report)
+
     def test_a_wasm_sent_with_the_wrong_type_still_loads(self):
         self.site.close()
-        self.site = SiteCopy({".wasm": "application/octet-stream"})
+        self.site = page_session.SiteCopy(SITE_DIR, {".wasm": "application/octet-stream"})
         page_session.open_page(self.driver, self.site.page)
         self.assertEqual(self.driver.execute_script(QUOTE), cli_report())
         self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
 
     def test_the_fields_take_typing_before_the_engine_and_a_press_waits_for_it(self):
         self.site.close()
-        self.site = SiteCopy(delays={".wasm": 3})
+        self.site = page_session.SiteCopy(SITE_DIR, delays={".wasm": 3})
         self.driver.get(self.site.page)
         WebDriverWait(self.driver, 3).until(lambda d: d.execute_script(
             "return document.readyState === 'complete' || "

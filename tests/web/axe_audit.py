@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """axe-core (npm, installed into tests/web/node_modules by scripts/test-web.sh) on the page in
-headless Chromium, in three states (as it loads, with the report dialog open, with the style
-list open) at the window's width and a phone's: any violation fails.
+headless Chromium, in four states (as it loads, with the report dialog open, with the style
+list open, with the notices of a refused price book and of an address made with another book)
+at the window's width and a phone's: any violation fails.
 
     tests/web/axe_audit.py SITE_DIR
 """
@@ -25,14 +26,23 @@ axe.run(document, {resultTypes: ['violations']}).then((results) => done(results.
         n.failureSummary)}))), (error) => done([{id: 'axe failed', help: String(error), nodes: []}]));
 """
 
-# How each state is reached from the page as it loads.
+# How each state is reached: the site (as built, or with a price book it refuses), the address
+# opened and what is done on the page.
 STATES = {
-    "at load": lambda driver: None,
-    "dialog open": lambda driver: driver.execute_script(
-        "document.getElementById('quoteButton').click()"),
-    "style list open": lambda driver: ActionChains(driver).click(
-        driver.find_element("id", "style")).perform(),
+    "at load": ("built", "", lambda driver: None),
+    "dialog open": ("built", "", lambda driver: driver.execute_script(
+        "document.getElementById('quoteButton').click()")),
+    "style list open": ("built", "", lambda driver: ActionChains(driver).click(
+        driver.find_element("id", "style")).perform()),
+    "notices shown": ("refused book", "#quantity=3000&prices=another",
+                      lambda driver: both_notices_shown(driver)),
 }
+
+
+def both_notices_shown(driver):
+    shown = driver.execute_script("return ['bookNotice', 'addressNotice'].map("
+                                  "(id) => document.getElementById(id).offsetHeight > 0)")
+    assert shown == [True, True], f"the notices shown: {shown}"
 SCREENS = {"1280 px": lambda driver: contextlib.nullcontext(),
            "375 px": page_session.phone_screen}
 
@@ -41,6 +51,10 @@ class AxeAudit(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = page_session.SiteServer(SITE_DIR)
+        cls.refused_book_site = page_session.SiteCopy(SITE_DIR)
+        (cls.refused_book_site.path / "prices.json").write_text("{", encoding="utf-8")
+        cls.pages = {"built": cls.server.url + "index.html",
+                     "refused book": cls.refused_book_site.page}
         cls.driver = page_session.start_chromium(1280, 900)
         cls.driver.set_script_timeout(30)
         cls.axe = AXE.read_text(encoding="utf-8")
@@ -49,12 +63,13 @@ class AxeAudit(unittest.TestCase):
     def tearDownClass(cls):
         cls.driver.quit()
         cls.server.stop()
+        cls.refused_book_site.close()
 
     def test_no_violation_in_any_state_at_either_width(self):
         for screen, emulate in SCREENS.items():
-            for state, reach in STATES.items():
+            for state, (site, address, reach) in STATES.items():
                 with self.subTest(screen=screen, state=state), emulate(self.driver):
-                    page_session.open_page(self.driver, self.server.url + "index.html")
+                    page_session.open_page(self.driver, self.pages[site] + address)
                     reach(self.driver)
                     self.driver.execute_script(self.axe)
                     violations = self.driver.execute_async_script(RUN_AXE)

@@ -6,6 +6,8 @@
 
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 
 const [siteDir, cli, formCountArgument] = process.argv.slice(2);
@@ -139,6 +141,10 @@ function differencesOf(label, native, wasm) {
     for (const key of ['title', 'unitPriceText']) {
         if (native[key] !== wasm[key]) found.push(`${label}: ${key} ${native[key]} / ${wasm[key]}`);
     }
+    if (JSON.stringify(native.priceBook) !== JSON.stringify(wasm.priceBook)) {
+        found.push(`${label}: priceBook ${JSON.stringify(native.priceBook)} / ` +
+            JSON.stringify(wasm.priceBook));
+    }
     const names = new Set([...Object.keys(native.figures), ...Object.keys(wasm.figures)]);
     for (const name of names) {
         if (!sameFigure(native.figures[name], wasm.figures[name])) {
@@ -155,7 +161,7 @@ function differencesOf(label, native, wasm) {
     return found;
 }
 
-function breakQuantityTable(core) {
+function breakQuantityTable(quotes) {
     // The entered quantity goes into its place among the standard ones, once; a quantity that is
     // not a whole number of bags from 1 to 1e9 is not added.
     const cases = [
@@ -175,7 +181,7 @@ function breakQuantityTable(core) {
     for (const [quantity, expected, enteredIndex] of cases) {
         const form = workedExamples()[0];
         form.texts.quantity = quantity;
-        const answer = JSON.parse(core.pressQuote(coreForm(form)).json);
+        const answer = JSON.parse(quotes.pressQuote(coreForm(form)).json);
         const quantities = answer.breaks.map((row) => row.quantity);
         if (JSON.stringify(quantities) !== JSON.stringify(expected) ||
             answer.enteredBreak !== enteredIndex) {
@@ -186,8 +192,39 @@ function breakQuantityTable(core) {
     return failures;
 }
 
+// A book of the factory's own, taken by the core as by bagquote-cli --prices, quotes the same;
+// a book either refuses leaves the core with the book it had.
+function anotherBook(core, forms) {
+    const book = JSON.parse(runCli(['--print-prices']));
+    book.version = 'another book';
+    book.areaChargePerSquareMetre += 0.25;
+    book.printing.otherRate += 0.01;
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'bagquote-book-'));
+    const file = path.join(folder, 'prices.json');
+    fs.writeFileSync(file, JSON.stringify(book, null, 2));
+    const quotes = new core.PageQuotes();
+    const found = [];
+    const refusal = quotes.useBook(fs.readFileSync(file, 'utf8'));
+    if (refusal !== '' || quotes.version() !== book.version) {
+        found.push(`another book not taken: ${refusal}`);
+    }
+    forms.forEach((form, index) => {
+        const native = JSON.parse(runCli(['--prices', file, ...cliOptions(form), '--json']));
+        found.push(...differencesOf(`another book, single ${index}`, native,
+            JSON.parse(quotes.quoteJson(coreForm(form)))));
+    });
+    const refused = quotes.useBook('{"version": "no prices"}');
+    if (refused === '' || quotes.version() !== book.version) {
+        found.push(`a bad book: "${refused}", then the version ${quotes.version()}`);
+    }
+    fs.rmSync(folder, { recursive: true });
+    quotes.delete();
+    return found;
+}
+
 async function main() {
     const core = await createCore();
+    const quotes = new core.PageQuotes();
     const differences = [];
 
     // Generated forms through one batch run of the command line, one JSON line a form, each
@@ -198,7 +235,7 @@ async function main() {
         .trimEnd().split('\n');
     assert.equal(lines.length, forms.length, 'the command line quotes every generated form');
     forms.forEach((form, index) => {
-        const wasm = core.quoteJson(coreForm(form));
+        const wasm = quotes.quoteJson(coreForm(form));
         const quoteMembers = wasm.slice(1, -1);
         if (!lines[index].startsWith(`{"line":${index + 2},${quoteMembers},`)) {
             const found = differencesOf(`form ${index} ${JSON.stringify(form)}`,
@@ -213,15 +250,15 @@ async function main() {
     singles.forEach((form, index) => {
         const label = `single ${index} ${JSON.stringify(form)}`;
         const native = JSON.parse(runCli([...cliOptions(form), '--json']));
-        differences.push(...differencesOf(label, native, JSON.parse(core.quoteJson(coreForm(form)))));
+        differences.push(...differencesOf(label, native, JSON.parse(quotes.quoteJson(coreForm(form)))));
 
-        const pressed = JSON.parse(core.pressQuote(coreForm(form)).json);
+        const pressed = JSON.parse(quotes.pressQuote(coreForm(form)).json);
         if (pressed.report !== native.report) differences.push(`${label}: the press's report`);
         const quantities = pressed.breaks.map((row) => row.quantity).join(',');
         // --breaks sets the quantity itself.
         const options = cliOptions(form).filter((option) => !option.startsWith('--quantity='));
         const nativeBreaks = runCli([...options, '--json', `--breaks=${quantities}`]);
-        if (nativeBreaks.trimEnd() !== core.priceBreaksJson(coreForm(form), quantities)) {
+        if (nativeBreaks.trimEnd() !== quotes.priceBreaksJson(coreForm(form), quantities)) {
             differences.push(`${label}: price breaks JSON`);
         }
         JSON.parse(nativeBreaks).forEach((row, at) => {
@@ -234,7 +271,8 @@ async function main() {
         });
     });
 
-    differences.push(...breakQuantityTable(core));
+    differences.push(...breakQuantityTable(quotes));
+    differences.push(...anotherBook(core, singles));
 
     if (differences.length > 0) {
         console.error(`${differences.length} differences:\n` + differences.slice(0, 40).join('\n'));

@@ -5,6 +5,8 @@ import contextlib
 import functools
 import http.server
 import pathlib
+import shutil
+import subprocess
 import tempfile
 import threading
 import time
@@ -12,6 +14,8 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
 
 # Root in a container: no sandbox; nothing in the background reaches the network.
 CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
@@ -67,6 +71,31 @@ class SiteServer:
         self.server.shutdown()
         self.server.server_close()
         self.server = None
+
+
+class SiteCopy:
+    """A copy of the site in a folder of its own, served until stopped, that a test may change."""
+
+    def __init__(self, site_dir, types=None, delays=None):
+        self.folder = tempfile.TemporaryDirectory(prefix="bagquote-site-")
+        self.path = pathlib.Path(self.folder.name) / "site"
+        shutil.copytree(site_dir, self.path)
+        self.server = SiteServer(self.path, types, delays)
+        self.page = self.server.url + "index.html"
+
+    def rebuild(self, marker):
+        """A new build: the page and its style sheet changed, the worker written anew."""
+        page = self.path / "index.html"
+        page.write_text(page.read_text(encoding="utf-8").replace(
+            "</body>", f"<!-- {marker} --></body>"), encoding="utf-8")
+        with open(self.path / "bagquote.css", "a", encoding="utf-8") as style:
+            style.write(f"/* {marker} */\n")
+        subprocess.run(["node", str(SOURCE_DIR / "web/write_service_worker.js"),
+                        str(SOURCE_DIR / "web/service_worker.js"), str(self.path)], check=True)
+
+    def close(self):
+        self.server.stop()
+        self.folder.cleanup()
 
 
 def start_chromium(width=1200, height=900):
