@@ -1,5 +1,7 @@
 #include "engine/price_book_reader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -140,6 +142,12 @@ PriceBookReading readPriceBook(std::string_view text) {
 
 PriceBookReading readPriceBookFile(const std::string& path) {
     PriceBookReading reading;
+    // Told here: not every file system refuses to read a directory as a file.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        reading.error = path + ": cannot read: " + std::strerror(EISDIR);
+        return reading;
+    }
     std::ifstream file(path, std::ios::binary);
     std::string text;
     if (file) {
