@@ -7,11 +7,11 @@ namespace bagquote {
 namespace {
 
 constexpr std::string_view kStyleSheet = R"css(@page { size: A4; margin: 16mm 18mm; }
-body { font: 10.5pt/1.35 "Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Zen Hei",
+body { font: 10pt/1.3 "Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Zen Hei",
        "Microsoft YaHei", sans-serif; color: #000; background: #fff; margin: 0 auto;
        max-width: 174mm; }
-h1 { font-size: 18pt; margin: 0 0 4pt; }
-h2 { font-size: 12.5pt; margin: 12pt 0 4pt; border-bottom: 0.5pt solid #888; }
+h1 { font-size: 17pt; margin: 0 0 2pt; }
+h2 { font-size: 12.5pt; margin: 9pt 0 3pt; border-bottom: 0.5pt solid #888; }
 p { margin: 3pt 0; }
 .contacts, .fine-print, .rate { font-size: 9pt; }
 table { border-collapse: collapse; }
