@@ -10,10 +10,41 @@
 namespace bagquote {
 namespace {
 
+// --letter's file: its name says how it is written.
+std::optional<std::string> applyLetterPath(std::string_view value, CliRequest& request) {
+    if (value != "-" && !value.ends_with(".html") && !value.ends_with(".txt")) {
+        return "invalid file for --letter: \"" + std::string(value) +
+               "\" (use a name ending in .html or .txt, or \"-\")";
+    }
+    request.letterPath = std::string(value);
+    return std::nullopt;
+}
+
+// The options that shape a quote letter.
+std::optional<std::string> applyLetterOption(std::string_view name, std::string_view value,
+                                             CliRequest& request) {
+    if (name == "letter") return applyLetterPath(value, request);
+    if (name == "currency") {
+        request.currency = std::string(value);
+    } else if (name == "date") {
+        request.letterDate = std::string(value);
+    } else if (value == "zh" || value == "en") {
+        request.language = value == "en" ? LetterLanguage::english : LetterLanguage::chinese;
+    } else {
+        return "invalid value for --language: \"" + std::string(value) + "\" (use zh or en)";
+    }
+    return std::nullopt;
+}
+
+bool isLetterOption(std::string_view name) {
+    return name == "letter" || name == "language" || name == "currency" || name == "date";
+}
+
 // Options of the command line itself, beside those that set the form.
 std::optional<std::string> applyRunOption(std::string_view name, std::string_view value,
                                           CliRequest& request) {
     if (name == "breaks") return parseBreakList(value, request.breaks);
+    if (isLetterOption(name)) return applyLetterOption(name, value, request);
     if (name == "breaks-file") {
         request.breaksPath = std::string(value);
     } else if (name == "batch") {
@@ -40,7 +71,8 @@ std::optional<std::string> applyRunOption(std::string_view name, std::string_vie
 
 bool isRunOption(std::string_view name) {
     return name == "breaks" || name == "breaks-file" || name == "batch" || name == "output" ||
-           name == "encoding" || name == "bom" || name == "prices" || name == "check-prices";
+           name == "encoding" || name == "bom" || name == "prices" || name == "check-prices" ||
+           isLetterOption(name);
 }
 
 // Options without a value that switch something of the run on.
@@ -80,7 +112,22 @@ struct GivenOptions {
     bool encoding = false;
     bool bom = false;
     bool breaks = false;
+    bool letterShape = false;  // --language, --currency or --date
 };
+
+// A letter is written alone: nothing else of a run goes with it.
+std::optional<std::string> checkLetterCombination(const CliRequest& request,
+                                                  const GivenOptions& given) {
+    if (!request.letterPath) {
+        if (given.letterShape) return "--language, --currency and --date apply to --letter only";
+        return std::nullopt;
+    }
+    if (request.batchPath) return "--letter and --batch cannot be combined";
+    if (request.json) return "--letter and --json cannot be combined";
+    if (request.outputPath) return "--letter names its own file; leave out --output";
+    if (request.printPrices) return "--letter and --print-prices cannot be combined";
+    return std::nullopt;
+}
 
 std::optional<std::string> checkCombination(const CliRequest& request, const GivenOptions& given) {
     const bool breaks = given.breaks || request.breaksPath;
@@ -93,7 +140,7 @@ std::optional<std::string> checkCombination(const CliRequest& request, const Giv
     if (request.checkPricesPath && request.pricesPath) {
         return "--check-prices reads its own book; leave out --prices";
     }
-    return std::nullopt;
+    return checkLetterCombination(request, given);
 }
 
 }  // namespace
@@ -147,6 +194,7 @@ CliParse parseCliArguments(std::span<const std::string_view> arguments) {
         given.encoding = given.encoding || name == "encoding";
         given.bom = given.bom || name == "bom";
         given.breaks = given.breaks || name == "breaks";
+        given.letterShape = given.letterShape || (isLetterOption(name) && name != "letter");
         const std::optional<std::string> error =
             setting ? applyFormSetting(*setting, value, request.form)
                     : applyRunOption(name, value, request);

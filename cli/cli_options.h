@@ -9,6 +9,7 @@
 
 #include "cli/text_encoding.h"
 #include "engine/memory_form.h"
+#include "report/letter_texts.h"
 
 namespace bagquote {
 
@@ -28,8 +29,12 @@ struct CliRequest {
     EncodingChoice encoding = EncodingChoice::detect;
     std::optional<bool> byteOrderMark;  // --bom; unset: as the batch file has it
     std::optional<std::string> outputPath;
-    std::optional<std::string> pricesPath;       // --prices: quote with this book
-    std::optional<std::string> checkPricesPath;  // --check-prices: only check this book
+    std::optional<std::string> pricesPath;              // --prices: quote with this book
+    std::optional<std::string> checkPricesPath;         // --check-prices: only check this book
+    std::optional<std::string> letterPath;              // --letter: .html, .txt or "-"
+    LetterLanguage language = LetterLanguage::chinese;  // --language
+    std::optional<std::string> currency;                // --currency: a code of the book
+    std::optional<std::string> letterDate;              // --date; unset: today
 };
 
 struct CliParse {

@@ -32,6 +32,7 @@ constexpr std::string_view kHead =
     "Usage: bagquote-cli [options]\n"
     "       bagquote-cli [options] --breaks Q1,Q2,... | --breaks-file FILE\n"
     "       bagquote-cli [options] --batch FILE [--encoding auto|utf8|gbk] [--as-typed]\n"
+    "       bagquote-cli [options] --letter FILE [--language zh|en] [--currency CODE]\n"
     "Quotes orders of non-woven fabric bags and prints the quote report.\n"
     "Every field option takes its text verbatim, as if typed into the window's field.\n"
     "\n";
@@ -40,6 +41,7 @@ constexpr std::string_view kRunOptions =
     "  --invoice         add the 7 % invoice surcharge\n"
     "  --json            print JSON: one object; an array with --breaks; a line a row with "
     "--batch\n"
+    "                    (a single quote names a larger order that costs less as cheaperOrder)\n"
     "  --strict          refuse a single quote or breaks with a finding (exit 1, nothing "
     "printed)\n"
     "  --breaks LIST     one quote per quantity of the comma-separated LIST, as a table with the\n"
@@ -60,6 +62,12 @@ constexpr std::string_view kRunOptions =
     "  --print-prices    write the price book in use (built in, or --prices) as JSON\n"
     "  --check-prices F  check the price book F: print its version and date, or what is wrong\n"
     "                    and where (exit 2)\n"
+    "  --letter FILE     write the quote letter instead of the report: .html (prints on A4),\n"
+    "                    .txt (plain text), or \"-\" (HTML on standard output); price breaks\n"
+    "                    of --breaks, else the standard quantities around the order's\n"
+    "  --language L      the letter's language: zh (default) or en\n"
+    "  --currency CODE   the letter's prices also in this currency of the price book\n"
+    "  --date D          the letter's date, YYYY-MM-DD (default: today)\n"
     "  --list-styles     print the seven style names, one a line\n"
     "  -h, --help        print this help\n"
     "  --version         print the version\n"
@@ -95,7 +103,8 @@ constexpr std::string_view kBatchTail =
     "Examples:\n"
     "  bagquote-cli --quantity 5000 --width 40 --fabric laminated --invoice\n"
     "  bagquote-cli --colors-fb 2 --breaks 1000,5000,10000\n"
-    "  bagquote-cli --batch orders.csv --output quotes.csv --bom yes\n";
+    "  bagquote-cli --batch orders.csv --output quotes.csv --bom yes\n"
+    "  bagquote-cli --style 面粉袋 --letter quote.html --language en\n";
 
 }  // namespace
 

@@ -14,7 +14,10 @@
 #include "cli/cell_checks.h"
 #include "cli/cli_messages.h"
 #include "cli/exit_codes.h"
+#include "cli/letter_output.h"
 #include "cli/price_break_table.h"
+#include "report/break_quantities.h"
+#include "report/cheaper_order.h"
 #include "report/price_breaks.h"
 #include "report/quote_json.h"
 #include "report/quote_result.h"
@@ -41,37 +44,76 @@ bool reportFindings(const std::vector<std::string>& findings, bool strict, std::
     return strict && !findings.empty();
 }
 
+// The quote as --json writes it: the quote's members and, where a larger order costs less,
+// that order.
+std::string singleQuoteJson(const QuoteResult& result, const QuoteForm& asEntered,
+                            const PriceBook& book) {
+    std::string json;
+    JsonObjectWriter object(json);
+    addQuoteMembers(object, result);
+    if (const std::optional<CheaperOrder> cheaper = findCheaperOrder(asEntered, book)) {
+        JsonObjectWriter member = object.addObject("cheaperOrder");
+        member.add("quantity", static_cast<double>(cheaper->quantity));
+        member.add("orderTotal", cheaper->orderTotalText);
+        member.close();
+    }
+    object.close();
+    return json;
+}
+
 int printSingleQuote(CliRequest& request, const PriceBook& book, std::ostream& out,
                      std::ostream& err) {
     std::vector<std::string> findings;
     const FormChecks checks(false);  // a single quote is the window's, grouped numbers and all
     checks.checkBeforeQuote(request.form, findings);
+    const MemoryForm asEntered = MemoryForm::copyOf(request.form);
     const QuoteResult result = runQuote(request.form, book);
     FormChecks::checkPrice(result.figures, findings);
     if (reportFindings(findings, request.strict, err)) return kExitFailure;
     if (request.json) {
-        out << quoteJson(result) << '\n';
+        out << singleQuoteJson(result, asEntered, book) << '\n';
     } else {
         out << result.title << "\n\n" << withLineFeeds(reportText(result)) << '\n';
     }
     return kExitDone;
 }
 
+// --breaks-file: its quantities into the request; false, said on `err`, when it cannot be read.
+bool readBreaksFile(CliRequest& request, std::ostream& err) {
+    if (!request.breaksPath) return true;
+    std::ifstream file;
+    if (*request.breaksPath != "-") file.open(*request.breaksPath);
+    std::istream& in = *request.breaksPath == "-" ? std::cin : file;
+    if (!in) {
+        writeMessage(err, {"cannot open ", *request.breaksPath, ": ", std::strerror(errno)});
+        return false;
+    }
+    if (auto error = readBreakFile(in, *request.breaksPath, request.breaks)) {
+        writeMessage(err, {*error});
+        return false;
+    }
+    return true;
+}
+
+// --letter: the breaks of --breaks where given, else the standard ones around the quantity.
+int printLetter(CliRequest& request, const PriceBook& book, std::ostream& out, std::ostream& err) {
+    if (!readBreaksFile(request, err)) return kExitUsageError;
+    std::vector<std::string> findings;
+    FormChecks(false).checkBeforeQuote(request.form, findings);
+    MemoryForm copy = MemoryForm::copyOf(request.form);
+    FormChecks::checkPrice(runQuote(copy, book).figures, findings);
+    if (reportFindings(findings, request.strict, err)) return kExitFailure;
+    const std::vector<std::uint64_t> quantities =
+        !request.breaks.empty()
+            ? request.breaks
+            : breakQuantitiesFor(wholeBagQuantity(request.form.text(TextField::quantity)))
+                  .quantities;
+    return writeQuoteLetter(request, book, quantities, out, err);
+}
+
 int printPriceBreaks(CliRequest& request, const PriceBook& book, std::ostream& out,
                      std::ostream& err) {
-    if (request.breaksPath) {
-        std::ifstream file;
-        if (*request.breaksPath != "-") file.open(*request.breaksPath);
-        std::istream& in = *request.breaksPath == "-" ? std::cin : file;
-        if (!in) {
-            writeMessage(err, {"cannot open ", *request.breaksPath, ": ", std::strerror(errno)});
-            return kExitUsageError;
-        }
-        if (auto error = readBreakFile(in, *request.breaksPath, request.breaks)) {
-            writeMessage(err, {*error});
-            return kExitUsageError;
-        }
-    }
+    if (!readBreaksFile(request, err)) return kExitUsageError;
     std::vector<std::string> findings;
     FormChecks(false).checkBeforeQuote(request.form, findings);
     const std::vector<PriceBreak> breaks = quotePriceBreaks(request.form, book, request.breaks);
@@ -102,6 +144,7 @@ int runBatchFile(CliRequest& request, const PriceBook& book, std::ostream& out, 
 }  // namespace
 
 int runRequest(CliRequest& request, const PriceBook& book, std::ostream& out, std::ostream& err) {
+    if (request.letterPath) return printLetter(request, book, out, err);
     if (!request.breaks.empty() || request.breaksPath) {
         return printPriceBreaks(request, book, out, err);
     }

@@ -47,3 +47,9 @@ function(bagquote_contact_details_for_html)
         set(${setting}_HTML "${value}" PARENT_SCOPE)
     endforeach()
 endfunction()
+
+# The settings as constants of a C++ header at OUTPUT (cmake/contact_details.h.in), for a front
+# end to include: each front end has its own, so that the core need not know them.
+function(bagquote_write_contact_details_header output)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/contact_details.h.in ${output} @ONLY)
+endfunction()

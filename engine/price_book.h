@@ -114,6 +114,21 @@ struct PriceBook {
         bool operator==(const Laminated&) const = default;
     };
 
+    // The quote letter: how many days after its date a quote holds.
+    struct Letter {
+        double validDays;
+        bool operator==(const Letter&) const = default;
+    };
+
+    // A currency a letter may show prices in: how many of its units one yuan buys, as the
+    // factory set it on `date`. Codes are three upper-case letters (ISO 4217), each once.
+    struct ExchangeRate {
+        std::string currency;
+        double perYuan;
+        std::string date;
+        bool operator==(const ExchangeRate&) const = default;
+    };
+
     std::string version;  // as the window's version line shows it
     std::string date;     // effective from, YYYY-MM-DD
     double invoiceRate;
@@ -129,6 +144,8 @@ struct PriceBook {
     FlatBagPrices flourBag;
     FoldingWallet foldingWallet;
     Laminated laminated;
+    Letter letter;
+    std::vector<ExchangeRate> exchangeRates;  // none in the built-in book
 
     friend bool operator==(const PriceBook&, const PriceBook&) = default;
 };

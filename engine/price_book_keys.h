@@ -9,6 +9,7 @@ enum class BookText {
     version,        // one line of printable text
     date,           // YYYY-MM-DD, a day of the calendar
     decimalNumber,  // digits with at most one point, as a field holds a price
+    currencyCode,   // three upper-case ASCII letters
 };
 
 // The book's keys, in the order a book is written, each with the member it fills: the one list
@@ -89,6 +90,13 @@ void describePriceBook(Visitor& v, Book& book) {
         o.number("printPricePerSquareCm", l.printPricePerSquareCm);
         o.number("chargeB", l.chargeB);
         o.number("laminationCharge", l.laminationCharge);
+    });
+    v.object("letter", book.letter,
+             [](Visitor& o, auto& l) { o.number("validDays", l.validDays); });
+    v.list("exchangeRates", book.exchangeRates, [](Visitor& o, auto& rate) {
+        o.text("currency", rate.currency, BookText::currencyCode);
+        o.number("perYuan", rate.perYuan);
+        o.text("date", rate.date, BookText::date);
     });
 }
 

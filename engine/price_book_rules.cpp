@@ -1,5 +1,6 @@
 #include "engine/price_book_rules.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace bagquote {
@@ -28,6 +29,32 @@ std::string printTierFault(const PriceBook& book) {
     return {};
 }
 
+std::string ratePath(std::size_t index, const char* key) {
+    return "exchangeRates[" + std::to_string(index) + "]." + key;
+}
+
+// The longest validity a letter may state: ten years.
+constexpr double kMostValidDays = 3660;
+
+std::string letterFault(const PriceBook& book) {
+    const double days = book.letter.validDays;
+    if (std::trunc(days) != days || days > kMostValidDays) {
+        return "letter.validDays: must be a whole number of days, at most 3660";
+    }
+    const auto& rates = book.exchangeRates;
+    for (std::size_t index = 0; index < rates.size(); ++index) {
+        // Zero would turn every price into nothing; the reader has refused negatives.
+        if (!(rates[index].perYuan > 0)) return ratePath(index, "perYuan") + ": must be above 0";
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            if (rates[earlier].currency == rates[index].currency) {
+                return ratePath(index, "currency") + ": " + rates[index].currency +
+                       " is given twice";
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string priceBookRuleFault(const PriceBook& book) {
@@ -35,7 +62,8 @@ std::string priceBookRuleFault(const PriceBook& book) {
     if (book.widthCharge.middleBelow < book.widthCharge.narrowUpTo) {
         return "widthCharge.middleBelow: must not be below widthCharge.narrowUpTo";
     }
-    return printTierFault(book);
+    if (std::string fault = printTierFault(book); !fault.empty()) return fault;
+    return letterFault(book);
 }
 
 }  // namespace bagquote

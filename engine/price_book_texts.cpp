@@ -1,5 +1,6 @@
 #include "engine/price_book_texts.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/utf8.h"
@@ -70,6 +71,13 @@ std::string_view decimalNumberFault(std::string_view text) {
     return {};
 }
 
+std::string_view currencyCodeFault(std::string_view text) {
+    const bool upperCase = text.size() == 3 && std::all_of(text.begin(), text.end(), [](char c) {
+                               return c >= 'A' && c <= 'Z';
+                           });
+    return upperCase ? std::string_view{} : "must be three upper-case letters, such as USD";
+}
+
 }  // namespace
 
 std::string_view bookTextFault(std::string_view text, BookText kind) {
@@ -77,6 +85,7 @@ std::string_view bookTextFault(std::string_view text, BookText kind) {
         case BookText::version: return versionFault(text);
         case BookText::date: return dateFault(text);
         case BookText::decimalNumber: return decimalNumberFault(text);
+        case BookText::currencyCode: return currencyCodeFault(text);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/field_captions.h"
 #include "engine/form_defaults.h"
 #include "window/contact_details.h"
 
@@ -63,19 +64,19 @@ constexpr std::array kControls{
     ControlRow{laminated,              radioButton,  "覆膜",        kOnWindow,  QRect{127, 119, 59, 30},   kLaminatedFabric.caption,                     kCaptionFont,                     kBlack, kLeftMiddle, false, true},
     ControlRow{invoice,                checkBox,     "选择框1",     inputFrame, QRect{188, 123, 60, 24},   kInvoiceCaption,                              kCaptionFont,                     kBlack, kLeftMiddle, false, true},
     ControlRow{styleList,              dropDownList, "组合框",      kOnWindow,  QRect{34, 154, 198, 24},   "",                                           kCaptionFont,                     kBlack, kLeftMiddle, false, true},
-    ControlRow{quantityCaption,        label,        "标签3",       kOnWindow,  QRect{65, 183, 69, 44},    "数量(个)",                                   kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{quantityCaption,        label,        "标签3",       kOnWindow,  QRect{65, 183, 69, 44},    fieldCaption(TextField::quantity),            kCaptionFont,                     kBlack, kLeftMiddle, false, true},
     ControlRow{quantity,               numberField,  "数量",        kOnWindow,  QRect{146, 193, 70, 25},   initialFieldText(TextField::quantity),        kFieldFont,                       kNavy,  kCentred,    false, true},
-    ControlRow{widthCaption,           label,        "标签4",       kOnWindow,  QRect{78, 221, 56, 44},    "宽(cm)",                                     kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{widthCaption,           label,        "标签4",       kOnWindow,  QRect{78, 221, 56, 44},    fieldCaption(TextField::width),               kCaptionFont,                     kBlack, kLeftMiddle, false, true},
     ControlRow{width,                  numberField,  "宽",          kOnWindow,  QRect{146, 230, 70, 25},   initialFieldText(TextField::width),           kFieldFont,                       kNavy,  kCentred,    false, true},
-    ControlRow{heightCaption,          label,        "标签5",       kOnWindow,  QRect{77, 259, 56, 44},    "高(cm)",                                     kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{heightCaption,          label,        "标签5",       kOnWindow,  QRect{77, 259, 56, 44},    fieldCaption(TextField::height),              kCaptionFont,                     kBlack, kLeftMiddle, false, true},
     ControlRow{height,                 numberField,  "长",          kOnWindow,  QRect{145, 267, 70, 25},   initialFieldText(TextField::height),          kFieldFont,                       kNavy,  kCentred,    false, true},
-    ControlRow{sideCaption,            label,        "标签6",       kOnWindow,  QRect{65, 297, 69, 44},    "侧面(cm)",                                   kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{sideCaption,            label,        "标签6",       kOnWindow,  QRect{65, 297, 69, 44},    fieldCaption(TextField::side),                kCaptionFont,                     kBlack, kLeftMiddle, false, true},
     ControlRow{side,                   numberField,  "侧面",        kOnWindow,  QRect{146, 304, 70, 25},   initialFieldText(TextField::side),            kFieldFont,                       kNavy,  kCentred,    false, true},
-    ControlRow{gsmCaption,             label,        "标签20",      kOnWindow,  QRect{39, 337, 95, 44},    "克重(克/㎡)",                                kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{gsmCaption,             label,        "标签20",      kOnWindow,  QRect{39, 337, 95, 44},    fieldCaption(TextField::gsm),                 kCaptionFont,                     kBlack, kLeftMiddle, false, true},
     ControlRow{gsm,                    numberField,  "克重",        kOnWindow,  QRect{146, 343, 70, 25},   initialFieldText(TextField::gsm),             kFieldFont,                       kNavy,  kCentred,    false, true},
-    ControlRow{printColorsFBCaption,   label,        "标签19",      kOnWindow,  QRect{49, 377, 85, 44},    "正反面颜色",                                 kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{printColorsFBCaption,   label,        "标签19",      kOnWindow,  QRect{49, 377, 85, 44},    fieldCaption(TextField::printColorsFB),       kCaptionFont,                     kBlack, kLeftMiddle, false, true},
     ControlRow{printColorsFB,          numberField,  "正反面印刷",  kOnWindow,  QRect{146, 382, 70, 25},   initialFieldText(TextField::printColorsFB),   kFieldFont,                       kNavy,  kCentred,    false, true},
-    ControlRow{printColorsSideCaption, label,        "标签21",      kOnWindow,  QRect{65, 417, 69, 44},    "侧面颜色",                                   kCaptionFont,                     kBlack, kLeftMiddle, false, true},
+    ControlRow{printColorsSideCaption, label,        "标签21",      kOnWindow,  QRect{65, 417, 69, 44},    fieldCaption(TextField::printColorsSide),     kCaptionFont,                     kBlack, kLeftMiddle, false, true},
     ControlRow{printColorsSide,        numberField,  "侧面印刷",    kOnWindow,  QRect{146, 422, 70, 25},   initialFieldText(TextField::printColorsSide), kFieldFont,                       kNavy,  kCentred,    false, true},
     ControlRow{quoteButton,            pushButton,   "点我报价",    kOnWindow,  QRect{30, 463, 96, 40},    "点我报价",                                   FontLook{"文鼎CS大黑", 19},       kBlack, kCentred,    false, true},
     ControlRow{clearButton,            pushButton,   "清除",        kOnWindow,  QRect{134, 463, 46, 40},   "清除",                                       FontLook{"宋体", 14, true},       kBlack, kCentred,    false, true},
@@ -123,7 +124,7 @@ constexpr std::array kAccessibleNames{
     AccessibleNameRow{printColorsFB,   printColorsFBCaption,    "",                    ""},
     AccessibleNameRow{printColorsSide, printColorsSideCaption,  "",                    ""},
     AccessibleNameRow{clothPrice,      clothPriceCaption,       "",                    ""},
-    AccessibleNameRow{styleList,       kNoCaption,              "样式",                ""},
+    AccessibleNameRow{styleList,       kNoCaption,              kStyleCaption,         ""},
     AccessibleNameRow{homePageLink,    kNoCaption,              "",                    "公司网站"},
     AccessibleNameRow{downloadLink,    kNoCaption,              "",                    "下载地址"},
     AccessibleNameRow{picture,         kNoCaption,              "无纺布袋尺寸示意图",  "袋子的宽、高和侧面各指哪一段"},

@@ -26,10 +26,17 @@ std::string builtInTextWith(const std::string& piece, const std::string& replace
     return text;
 }
 
+// The built-in book with these exchange rates (JSON objects, comma-separated).
+std::string withRates(const std::string& rates) {
+    return builtInTextWith("\"exchangeRates\": []", "\"exchangeRates\": [" + rates + "]");
+}
+
 TEST(PriceBookTest, TheBuiltInBookIsWrittenAsItsFileIs) {
     const PriceBook book = builtInPriceBook();
     EXPECT_EQ(book.version, "2013-V6.5版--8月08日更新");
     EXPECT_EQ(book.date, "2013-08-08");
+    EXPECT_EQ(book.letter.validDays, 30);
+    EXPECT_TRUE(book.exchangeRates.empty());
     EXPECT_EQ(priceBookJson(book), builtInPriceBookText());
 }
 
@@ -41,6 +48,7 @@ TEST(PriceBookTest, WritingAndReadingGiveTheSameBook) {
     book.areaChargePerSquareMetre = 5e-324;
     book.fixedCharges.chargeA = 9007199254740993.0;  // above 2^53: written as a double
     book.version = "V7 \"春季\" \\ 版";
+    book.exchangeRates = {{"USD", 0.1375, "2024-05-01"}, {"EUR", 0.128, "2024-04-30"}};
     const PriceBookReading reading = readPriceBook(priceBookJson(book));
     ASSERT_TRUE(reading.book) << reading.error;
     EXPECT_EQ(*reading.book, book);
@@ -75,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 2, column 19: syntax error while parsing value - invalid string: missing "
                 "closing quote; last read: '\"2013'"},
         BadBook{"text after the book", std::string(builtInPriceBookText()) + "{}",
-                "line 140, column 1: syntax error while parsing value - unexpected '{'; "
+                "line 144, column 1: syntax error while parsing value - unexpected '{'; "
                 "expected end of input"},
         BadBook{"NaN", builtInTextWith("\"invoiceRate\": 0.07", "\"invoiceRate\": NaN"),
                 "line 4, column 18: syntax error while parsing value - invalid literal; last "
@@ -155,6 +163,36 @@ INSTANTIATE_TEST_SUITE_P(
                 "date: must be a day as YYYY-MM-DD"},
         BadBook{"price text with a unit", builtInTextWith("\"11.1\"", "\"11.1元\""),
                 "laminated.clothPriceText: must be a number of digits with at most one point"},
+        BadBook{"validity of part of a day",
+                builtInTextWith("\"validDays\": 30", "\"validDays\": 30.5"),
+                "letter.validDays: must be a whole number of days, at most 3660"},
+        BadBook{"validity beyond ten years",
+                builtInTextWith("\"validDays\": 30", "\"validDays\": 3661"),
+                "letter.validDays: must be a whole number of days, at most 3660"},
+        BadBook{"currency in lower case", withRates(R"({"currency": "usd", "perYuan": 0.14,
+                "date": "2024-05-01"})"),
+                "exchangeRates[0].currency: must be three upper-case letters, such as USD"},
+        BadBook{"currency of four letters", withRates(R"({"currency": "USDX", "perYuan": 0.14,
+                "date": "2024-05-01"})"),
+                "exchangeRates[0].currency: must be three upper-case letters, such as USD"},
+        BadBook{"currency of full-width letters", withRates(R"({"currency": "ＵＳＤ",
+                "perYuan": 0.14, "date": "2024-05-01"})"),
+                "exchangeRates[0].currency: must be three upper-case letters, such as USD"},
+        BadBook{"currency twice", withRates(R"({"currency": "USD", "perYuan": 0.14,
+                "date": "2024-05-01"}, {"currency": "EUR", "perYuan": 0.13, "date": "2024-05-01"},
+                {"currency": "USD", "perYuan": 0.15, "date": "2024-05-02"})"),
+                "exchangeRates[2].currency: USD is given twice"},
+        BadBook{"rate of zero", withRates(R"({"currency": "USD", "perYuan": 0,
+                "date": "2024-05-01"})"),
+                "exchangeRates[0].perYuan: must be above 0"},
+        BadBook{"negative rate", withRates(R"({"currency": "USD", "perYuan": -0.14,
+                "date": "2024-05-01"})"),
+                "exchangeRates[0].perYuan: must not be negative"},
+        BadBook{"rate without a date", withRates(R"({"currency": "USD", "perYuan": 0.14})"),
+                "exchangeRates[0].date: is missing"},
+        BadBook{"rate of a day not in the calendar", withRates(R"({"currency": "USD",
+                "perYuan": 0.14, "date": "2024-13-01"})"),
+                "exchangeRates[0].date: must be a day as YYYY-MM-DD"},
         BadBook{"price text without digits after the point", builtInTextWith("\"11.1\"", "\"11.\""),
                 "laminated.clothPriceText: must be a number of digits with at most one point"}),
     [](const testing::TestParamInfo<BadBook>& param) {
