@@ -26,6 +26,7 @@
 #include "engine/number_field_rules.h"
 #include "engine/price_book_reader.h"
 #include "engine/utf8.h"
+#include "report/break_quantities.h"
 #include "report/json_writer.h"
 #include "report/price_breaks.h"
 #include "report/quote_json.h"
@@ -146,28 +147,6 @@ std::string normalizedText(const std::string& text) { return normalizedNumberTex
 // The quantity entered, when a price-break table can quote it: a whole number of bags.
 std::optional<std::uint64_t> enteredBreakQuantity(const QuoteForm& form) {
     return wholeBagQuantity(form.text(TextField::quantity));
-}
-
-// The standard quantities with the entered one in its place, and where that is (-1: nowhere).
-struct BreakQuantities {
-    std::vector<std::uint64_t> quantities;
-    int enteredIndex = -1;
-};
-
-BreakQuantities breakQuantitiesFor(std::optional<std::uint64_t> entered) {
-    BreakQuantities result;
-    for (const std::uint64_t quantity : kStandardBreakQuantities) {
-        if (entered && result.enteredIndex < 0 && *entered <= quantity) {
-            result.enteredIndex = static_cast<int>(result.quantities.size());
-            if (*entered < quantity) result.quantities.push_back(*entered);
-        }
-        result.quantities.push_back(quantity);
-    }
-    if (entered && result.enteredIndex < 0) {
-        result.enteredIndex = static_cast<int>(result.quantities.size());
-        result.quantities.push_back(*entered);
-    }
-    return result;
 }
 
 // The quotes of the page, priced with the book it holds: the built-in one until the page is
