@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/built_in_price_book.h"
+#include "engine/prices/built_in_price_book.h"
 #include "window/form_table.h"
 #include "window/link_opener.h"
 #include "window/quote_window.h"

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/built_in_price_book.h"
-#include "engine/memory_form.h"
-#include "engine/portable_numbers.h"
-#include "engine/price_book_reader.h"
-#include "engine/real_to_text.h"
-#include "engine/text_to_real.h"
+#include "engine/form/memory_form.h"
+#include "engine/numbers/portable_numbers.h"
+#include "engine/numbers/real_to_text.h"
+#include "engine/numbers/text_to_real.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/prices/price_book_reader.h"
 #include "report/quote_result.h"
 #include "report/report_text.h"
 

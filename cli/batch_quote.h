@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli/cli_options.h"
-#include "engine/price_book.h"
+#include "engine/prices/price_book.h"
 
 namespace bagquote {
 

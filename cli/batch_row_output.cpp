@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "cli/cell_checks.h"
-#include "engine/quote_run.h"
+#include "engine/quote/quote_run.h"
 #include "report/price_breaks.h"
 #include "report/quote_csv.h"
 #include "report/quote_json.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/memory_form.h"
-#include "engine/price_book.h"
+#include "engine/form/memory_form.h"
+#include "engine/prices/price_book.h"
 
 namespace bagquote {
 

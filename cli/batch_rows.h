@@ -9,7 +9,7 @@
 #include "cli/cell_checks.h"
 #include "cli/csv_reader.h"
 #include "cli/text_encoding.h"
-#include "engine/memory_form.h"
+#include "engine/form/memory_form.h"
 
 namespace bagquote {
 

@@ -4,7 +4,7 @@
 
 #include "cli/ascii_text.h"
 #include "cli/byte_order_mark.h"
-#include "engine/text_to_real.h"
+#include "engine/numbers/text_to_real.h"
 #include "report/price_breaks.h"
 
 namespace bagquote {

@@ -5,10 +5,10 @@
 #include "cli/ascii_text.h"
 #include "cli/form_settings.h"
 #include "cli/text_distance.h"
-#include "engine/ascii.h"
-#include "engine/bag_styles.h"
-#include "engine/real_to_text.h"
-#include "engine/text_to_real.h"
+#include "engine/form/bag_styles.h"
+#include "engine/numbers/ascii.h"
+#include "engine/numbers/real_to_text.h"
+#include "engine/numbers/text_to_real.h"
 
 namespace bagquote {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/quote_figures.h"
-#include "engine/quote_form.h"
+#include "engine/form/quote_form.h"
+#include "engine/quote/quote_figures.h"
 
 namespace bagquote {
 

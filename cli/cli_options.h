@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/text_encoding.h"
-#include "engine/memory_form.h"
+#include "engine/form/memory_form.h"
 #include "report/letter_texts.h"
 
 namespace bagquote {

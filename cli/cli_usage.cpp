@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "cli/form_settings.h"
-#include "engine/bag_styles.h"
-#include "engine/form_defaults.h"
+#include "engine/form/bag_styles.h"
+#include "engine/form/form_defaults.h"
 
 namespace bagquote {
 namespace {

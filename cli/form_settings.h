@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/memory_form.h"
+#include "engine/form/memory_form.h"
 
 namespace bagquote {
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "cli/cli_options.h"
-#include "engine/price_book.h"
+#include "engine/prices/price_book.h"
 
 namespace bagquote {
 

@@ -12,10 +12,10 @@
 #include "cli/exit_codes.h"
 #include "cli/output_file.h"
 #include "cli/run_request.h"
-#include "engine/bag_styles.h"
-#include "engine/built_in_price_book.h"
-#include "engine/price_book_reader.h"
-#include "engine/price_book_writer.h"
+#include "engine/form/bag_styles.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/prices/price_book_reader.h"
+#include "engine/prices/price_book_writer.h"
 
 namespace bagquote {
 namespace {

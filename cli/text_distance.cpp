@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/utf8.h"
+#include "engine/numbers/utf8.h"
 
 namespace bagquote {
 namespace {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "cli/ascii_text.h"
-#include "engine/utf8.h"
+#include "engine/numbers/utf8.h"
 
 namespace bagquote {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "cli/batch_quote.h"
 #include "cli/cli_options.h"
-#include "engine/built_in_price_book.h"
+#include "engine/prices/built_in_price_book.h"
 #include "fuzz_check.h"
 
 // Input: one byte of settings (JSON output, the encoding choice, quoting as typed), then the file.

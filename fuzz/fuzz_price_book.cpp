@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/memory_form.h"
-#include "engine/price_book_reader.h"
-#include "engine/price_book_writer.h"
-#include "engine/quote_run.h"
+#include "engine/form/memory_form.h"
+#include "engine/prices/price_book_reader.h"
+#include "engine/prices/price_book_writer.h"
+#include "engine/quote/quote_run.h"
 #include "fuzz_check.h"
 
 using namespace bagquote;

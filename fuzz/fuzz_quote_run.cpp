@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/bag_styles.h"
-#include "engine/built_in_price_book.h"
-#include "engine/memory_form.h"
+#include "engine/form/bag_styles.h"
+#include "engine/form/memory_form.h"
+#include "engine/prices/built_in_price_book.h"
 #include "fuzz_check.h"
 #include "report/quote_result.h"
 #include "report/report_text.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/real_to_text.h"
-#include "engine/text_to_real.h"
+#include "engine/numbers/real_to_text.h"
+#include "engine/numbers/text_to_real.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text_to_real.h"
+#include "engine/numbers/text_to_real.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/price_book.h"
-#include "engine/quote_form.h"
+#include "engine/form/quote_form.h"
+#include "engine/prices/price_book.h"
 
 namespace bagquote {
 

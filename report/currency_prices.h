@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/price_book.h"
+#include "engine/prices/price_book.h"
 
 namespace bagquote {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/portable_numbers.h"
-#include "engine/utf8.h"
+#include "engine/numbers/portable_numbers.h"
+#include "engine/numbers/utf8.h"
 
 namespace bagquote {
 namespace {

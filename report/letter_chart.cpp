@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/text_to_real.h"
+#include "engine/numbers/text_to_real.h"
 #include "report/letter_html_text.h"
 
 namespace bagquote {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/price_book_texts.h"
+#include "engine/prices/price_book_texts.h"
 
 namespace bagquote {
 namespace {

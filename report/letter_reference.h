@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/price_book.h"
-#include "engine/quote_form.h"
+#include "engine/form/quote_form.h"
+#include "engine/prices/price_book.h"
 
 namespace bagquote {
 

@@ -1,6 +1,6 @@
 #include "report/letter_texts.h"
 
-#include "engine/field_captions.h"
+#include "engine/form/field_captions.h"
 #include "report/quote_result.h"
 
 namespace bagquote {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "engine/bag_styles.h"
-#include "engine/form_defaults.h"
-#include "engine/quote_form.h"
+#include "engine/form/bag_styles.h"
+#include "engine/form/form_defaults.h"
+#include "engine/form/quote_form.h"
 
 namespace bagquote {
 

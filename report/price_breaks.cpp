@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/memory_form.h"
-#include "engine/text_to_real.h"
+#include "engine/form/memory_form.h"
+#include "engine/numbers/text_to_real.h"
 #include "report/exact_decimal.h"
 
 namespace bagquote {

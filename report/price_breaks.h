@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/quote_form.h"
+#include "engine/form/quote_form.h"
 #include "report/quote_result.h"
 
 namespace bagquote {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/real_to_text.h"
+#include "engine/numbers/real_to_text.h"
 #include "report/json_writer.h"
 
 namespace bagquote {

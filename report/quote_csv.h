@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/quote_figures.h"
+#include "engine/quote/quote_figures.h"
 #include "report/quote_result.h"
 
 namespace bagquote {

@@ -1,7 +1,7 @@
 #include "report/quote_letter.h"
 
-#include "engine/memory_form.h"
-#include "engine/real_to_text.h"
+#include "engine/form/memory_form.h"
+#include "engine/numbers/real_to_text.h"
 #include "report/currency_prices.h"
 #include "report/letter_reference.h"
 #include "report/price_breaks.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/price_book.h"
-#include "engine/quote_form.h"
+#include "engine/form/quote_form.h"
+#include "engine/prices/price_book.h"
 #include "report/cheaper_order.h"
 #include "report/letter_texts.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/quote_run.h"
+#include "engine/quote/quote_run.h"
 #include "report/report_text.h"
 
 namespace bagquote {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/form_defaults.h"
-#include "engine/price_book.h"
-#include "engine/quote_figures.h"
-#include "engine/quote_form.h"
+#include "engine/form/form_defaults.h"
+#include "engine/form/quote_form.h"
+#include "engine/prices/price_book.h"
+#include "engine/quote/quote_figures.h"
 
 namespace bagquote {
 

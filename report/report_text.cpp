@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/real_to_text.h"
+#include "engine/numbers/real_to_text.h"
 
 namespace bagquote {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/quote_figures.h"
-#include "engine/quote_form.h"
+#include "engine/form/quote_form.h"
+#include "engine/quote/quote_figures.h"
 #include "report/quote_result.h"
 
 namespace bagquote {

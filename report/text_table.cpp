@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/utf8.h"
+#include "engine/numbers/utf8.h"
 
 namespace bagquote {
 

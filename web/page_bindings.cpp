@@ -19,13 +19,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/bag_styles.h"
-#include "engine/built_in_price_book.h"
-#include "engine/form_actions.h"
-#include "engine/memory_form.h"
-#include "engine/number_field_rules.h"
-#include "engine/price_book_reader.h"
-#include "engine/utf8.h"
+#include "engine/form/bag_styles.h"
+#include "engine/form/form_actions.h"
+#include "engine/form/memory_form.h"
+#include "engine/form/number_field_rules.h"
+#include "engine/numbers/utf8.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/prices/price_book_reader.h"
 #include "report/break_quantities.h"
 #include "report/json_writer.h"
 #include "report/price_breaks.h"

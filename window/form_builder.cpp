@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/bag_styles.h"
-#include "engine/form_defaults.h"
-#include "engine/number_field_rules.h"
+#include "engine/form/bag_styles.h"
+#include "engine/form/form_defaults.h"
+#include "engine/form/number_field_rules.h"
 #include "window/accessible_form.h"
 #include "window/form_fonts.h"
 #include "window/form_label.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/field_captions.h"
-#include "engine/form_defaults.h"
+#include "engine/form/field_captions.h"
+#include "engine/form/form_defaults.h"
 #include "window/contact_details.h"
 
 namespace bagquote {

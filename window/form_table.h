@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/quote_form.h"
+#include "engine/form/quote_form.h"
 
 namespace bagquote {
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/number_field_rules.h"
+#include "engine/form/number_field_rules.h"
 #include "window/qt_text.h"
 
 namespace bagquote {

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "engine/built_in_price_book.h"
-#include "engine/price_book_reader.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/prices/price_book_reader.h"
 #include "window/qt_text.h"
 
 namespace bagquote {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "engine/price_book.h"
+#include "engine/prices/price_book.h"
 
 namespace bagquote {
 

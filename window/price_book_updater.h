@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/price_book.h"
-#include "engine/price_book_reader.h"
+#include "engine/prices/price_book.h"
+#include "engine/prices/price_book_reader.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;

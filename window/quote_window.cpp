@@ -9,8 +9,8 @@
 #include <future>
 #include <utility>
 
-#include "engine/form_actions.h"
-#include "engine/form_defaults.h"
+#include "engine/form/form_actions.h"
+#include "engine/form/form_defaults.h"
 #include "report/quote_result.h"
 #include "window/contact_details.h"
 #include "window/form_builder.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/price_book.h"
+#include "engine/prices/price_book.h"
 #include "window/form_controls.h"
 #include "window/report_box.h"
 

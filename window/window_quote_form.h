@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/quote_form.h"
+#include "engine/form/quote_form.h"
 #include "window/form_controls.h"
 
 namespace bagquote {

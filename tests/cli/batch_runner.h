@@ -9,7 +9,7 @@
 
 #include "cli/batch_quote.h"
 #include "cli/cli_options.h"
-#include "engine/built_in_price_book.h"
+#include "engine/prices/built_in_price_book.h"
 
 namespace bagquote::testing_support {
 

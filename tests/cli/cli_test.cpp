@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "engine/built_in_price_book.h"
-#include "engine/memory_form.h"
-#include "engine/quote_run.h"
+#include "engine/form/memory_form.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/quote/quote_run.h"
 
 namespace bagquote {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "engine/built_in_price_book.h"
+#include "engine/prices/built_in_price_book.h"
 
 namespace bagquote {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "engine/built_in_price_book.h"
-#include "engine/memory_form.h"
+#include "engine/form/memory_form.h"
+#include "engine/prices/built_in_price_book.h"
 #include "report/report_text.h"
 #include "window/contact_details.h"
 #include "window/form_label.h"

@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "engine/comparisons.h"
-#include "engine/portable_numbers.h"
-#include "engine/text_to_real.h"
+#include "engine/numbers/comparisons.h"
+#include "engine/numbers/portable_numbers.h"
+#include "engine/numbers/text_to_real.h"
 
 namespace bagquote {
 namespace {

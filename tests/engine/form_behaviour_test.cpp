@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/form_actions.h"
-#include "engine/memory_form.h"
-#include "engine/number_field_rules.h"
-#include "engine/portable_numbers.h"
-#include "engine/text_to_real.h"
+#include "engine/form/form_actions.h"
+#include "engine/form/memory_form.h"
+#include "engine/form/number_field_rules.h"
+#include "engine/numbers/portable_numbers.h"
+#include "engine/numbers/text_to_real.h"
 
 namespace bagquote {
 namespace {

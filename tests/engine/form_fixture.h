@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/memory_form.h"
-#include "engine/portable_numbers.h"
+#include "engine/form/memory_form.h"
+#include "engine/numbers/portable_numbers.h"
 
 namespace bagquote::testing_support {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/portable_numbers.h"
+#include "engine/numbers/portable_numbers.h"
 
 namespace bagquote {
 namespace {

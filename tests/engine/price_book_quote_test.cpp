@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/bag_styles.h"
-#include "engine/built_in_price_book.h"
-#include "engine/price_book_keys.h"
-#include "engine/price_book_rules.h"
-#include "engine/quote_run.h"
+#include "engine/form/bag_styles.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/prices/price_book_keys.h"
+#include "engine/prices/price_book_rules.h"
+#include "engine/quote/quote_run.h"
 #include "form_fixture.h"
 
 namespace bagquote {

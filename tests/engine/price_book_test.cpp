@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/built_in_price_book.h"
-#include "engine/price_book_reader.h"
-#include "engine/price_book_writer.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/prices/price_book_reader.h"
+#include "engine/prices/price_book_writer.h"
 
 namespace bagquote {
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/built_in_price_book.h"
-#include "engine/quote_run.h"
-#include "engine/real_to_text.h"
+#include "engine/numbers/real_to_text.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/quote/quote_run.h"
 #include "form_fixture.h"
 
 namespace bagquote {

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/base_costs.h"
-#include "engine/built_in_price_book.h"
-#include "engine/cutting_plan.h"
-#include "engine/printing_tiers.h"
-#include "engine/real_to_text.h"
+#include "engine/numbers/real_to_text.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/quote/base_costs.h"
+#include "engine/quote/cutting_plan.h"
+#include "engine/quote/printing_tiers.h"
 #include "form_fixture.h"
 
 namespace bagquote {

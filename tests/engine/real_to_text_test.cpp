@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "engine/decimal_digits.h"
-#include "engine/portable_numbers.h"
-#include "engine/real_to_text.h"
+#include "engine/numbers/decimal_digits.h"
+#include "engine/numbers/portable_numbers.h"
+#include "engine/numbers/real_to_text.h"
 
 namespace bagquote {
 namespace {

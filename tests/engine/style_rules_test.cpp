@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/built_in_price_book.h"
-#include "engine/quote_run.h"
-#include "engine/real_to_text.h"
-#include "engine/style_rules.h"
+#include "engine/numbers/real_to_text.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/quote/quote_run.h"
+#include "engine/quote/style_rules.h"
 #include "form_fixture.h"
 
 namespace bagquote {

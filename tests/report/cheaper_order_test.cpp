@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/built_in_price_book.h"
-#include "engine/memory_form.h"
+#include "engine/form/memory_form.h"
+#include "engine/prices/built_in_price_book.h"
 #include "report/cheaper_order.h"
 
 namespace bagquote {

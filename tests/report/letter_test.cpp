@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/built_in_price_book.h"
-#include "engine/memory_form.h"
+#include "engine/form/memory_form.h"
+#include "engine/prices/built_in_price_book.h"
 #include "report/break_quantities.h"
 #include "report/letter_html.h"
 #include "report/letter_reference.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "engine/built_in_price_book.h"
-#include "engine/memory_form.h"
+#include "engine/form/memory_form.h"
+#include "engine/prices/built_in_price_book.h"
 #include "report/price_breaks.h"
 
 namespace bagquote {

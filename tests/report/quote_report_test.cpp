@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/built_in_price_book.h"
-#include "engine/memory_form.h"
-#include "engine/quote_run.h"
+#include "engine/form/memory_form.h"
+#include "engine/prices/built_in_price_book.h"
+#include "engine/quote/quote_run.h"
 #include "report/quote_result.h"
 #include "report/report_text.h"
 

@@ -29,7 +29,7 @@ TEXT_MEMBERS = ["quantity", "width", "height", "side", "gsm", "clothPrice", "pri
 MEMBERS = TEXT_MEMBERS + ["style", "plainFabric", "laminated", "invoice"]
 # The member that names the price book a quote was made with, and books it may name.
 BOOK_MEMBER = "prices"
-BUILT_IN_VERSION = json.loads((page_session.SOURCE_DIR / "engine/built_in_prices.json")
+BUILT_IN_VERSION = json.loads((page_session.SOURCE_DIR / "engine/prices/built_in_prices.json")
                               .read_text(encoding="utf-8"))["version"]
 BOOKS = [BUILT_IN_VERSION, "2026-春季价格表", "", "\0", "&=#"]
 STYLES = ["普通带手提带侧面", "普通带手提不带侧面", "普通打孔带侧面", "平口袋(打孔无手提无侧面）", "折叠式钱包袋",

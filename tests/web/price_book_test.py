@@ -20,7 +20,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 import page_session
 
 SITE_DIR, CLI = pathlib.Path(sys.argv[1]).resolve(), sys.argv[2]
-BUILT_IN_VERSION = json.loads((page_session.SOURCE_DIR / "engine/built_in_prices.json")
+BUILT_IN_VERSION = json.loads((page_session.SOURCE_DIR / "engine/prices/built_in_prices.json")
                               .read_text(encoding="utf-8"))["version"]
 
 SHOWN_NOTICE = ("const notice = document.getElementById(arguments[0]);"

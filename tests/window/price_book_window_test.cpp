@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/built_in_price_book.h"
+#include "engine/prices/built_in_price_book.h"
 #include "window/form_label.h"
 #include "window/price_book_choice.h"
 #include "window/qt_text.h"

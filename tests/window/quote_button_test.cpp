@@ -10,8 +10,8 @@
 
 #include <cstddef>
 
-#include "engine/bag_styles.h"
-#include "engine/built_in_price_book.h"
+#include "engine/form/bag_styles.h"
+#include "engine/prices/built_in_price_book.h"
 #include "window/desktop_link_opener.h"
 #include "window/qt_text.h"
 #include "window/report_box.h"

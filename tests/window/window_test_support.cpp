@@ -1,5 +1,5 @@
 #include "window_test_support.h"
-#include "engine/built_in_price_book.h"
+#include "engine/prices/built_in_price_book.h"
 #include "window/form_label.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/memory_form.h"
+#include "engine/form/memory_form.h"
 #include "report/quote_result.h"
 #include "window/link_opener.h"
 #include "window/quote_window.h"

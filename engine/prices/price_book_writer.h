@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/prices/price_book.h"
+
+namespace bagquote {
+
+// The book as JSON that reads back to the same book: its keys in their order, two blanks an
+// indent, whole numbers without a point, every other number in the fewest digits that read back
+// to it, and a line break at the end.
+std::string priceBookJson(const PriceBook& book);
+
+}  // namespace bagquote
