@@ -9,9 +9,11 @@ built-in one quotes without a word; an address made with another book says so.
 """
 
 import json
+import os
 import pathlib
 import subprocess
 import sys
+import time
 import unittest
 import urllib.parse
 
@@ -67,6 +69,12 @@ class PriceBookTest(unittest.TestCase):
             self.book_file.unlink(missing_ok=True)
         else:
             self.book_file.write_text(text, encoding="utf-8")
+            # The host tells a changed file by its time, to the second: two books written within
+            # one second would pass for one. Each book is dated a second after the one before,
+            # in whichever test it was written.
+            cls = type(self)
+            cls.book_time = max(getattr(cls, "book_time", 0) + 1, int(time.time()) + 2)
+            os.utime(self.book_file, (cls.book_time, cls.book_time))
         page_session.open_page(self.driver, self.site.page + address)
 
     def notice(self, notice_id):
