@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/numbers/ascii.h"
 #include "engine/numbers/utf8.h"
 
 namespace bagquote {
@@ -12,8 +13,6 @@ namespace {
 constexpr std::size_t kMaxVersionCharacters = 64;
 // The longest price a field could be given: more digits than a double holds.
 constexpr std::size_t kMaxDecimalNumberLength = 20;
-
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view versionFault(std::string_view text) {
     std::size_t characters = 0;
@@ -41,7 +40,7 @@ std::string_view dateFault(std::string_view text) {
     constexpr std::string_view kFault = "must be a day as YYYY-MM-DD";
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return kFault;
     for (const std::size_t at : {0U, 1U, 2U, 3U, 5U, 6U, 8U, 9U}) {
-        if (!isDigit(text[at])) return kFault;
+        if (!isAsciiDigit(text[at])) return kFault;
     }
     const int year = number(text.substr(0, 4));
     const int month = number(text.substr(5, 2));
@@ -61,7 +60,7 @@ std::string_view decimalNumberFault(std::string_view text) {
         point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
     const auto allDigits = [](std::string_view part) {
         for (const char c : part) {
-            if (!isDigit(c)) return false;
+            if (!isAsciiDigit(c)) return false;
         }
         return true;
     };
