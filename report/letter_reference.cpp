@@ -1,5 +1,6 @@
 #include "report/letter_reference.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 
@@ -8,31 +9,8 @@
 namespace bagquote {
 namespace {
 
-// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian; H. Hinnant's method).
-long daysFromCivil(long year, long month, long day) {
-    year -= month <= 2 ? 1 : 0;
-    const long era = (year >= 0 ? year : year - 399) / 400;
-    const long yearOfEra = year - era * 400;
-    const long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-std::string civilFromDays(long days) {
-    days += 719468;
-    const long era = (days >= 0 ? days : days - 146096) / 146097;
-    const long dayOfEra = days - era * 146097;
-    const long yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long shiftedMonth = (5 * dayOfYear + 2) / 153;
-    const long day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
-    const long month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-    const long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    const auto twoDigits = [](long value) {
-        return std::string(value < 10 ? "0" : "") + std::to_string(value);
-    };
-    return std::to_string(year) + "-" + twoDigits(month) + "-" + twoDigits(day);
+std::string twoDigits(unsigned value) {
+    return std::string(value < 10 ? "0" : "") + std::to_string(value);
 }
 
 long number(std::string_view digits) {
@@ -55,9 +33,14 @@ void hashInto(std::uint32_t& hash, std::string_view text) {
 
 std::optional<std::string> dateAfterDays(std::string_view date, long days) {
     if (!bookTextFault(date, BookText::date).empty()) return std::nullopt;
-    const long start =
-        daysFromCivil(number(date.substr(0, 4)), number(date.substr(5, 2)), number(date.substr(8)));
-    return civilFromDays(start + days);
+    using namespace std::chrono;
+    const year_month_day start{year{static_cast<int>(number(date.substr(0, 4)))},
+                               month{static_cast<unsigned>(number(date.substr(5, 2)))},
+                               day{static_cast<unsigned>(number(date.substr(8)))}};
+    const year_month_day end{sys_days{start} + std::chrono::days{days}};
+    return std::to_string(static_cast<int>(end.year())) + "-" +
+           twoDigits(static_cast<unsigned>(end.month())) + "-" +
+           twoDigits(static_cast<unsigned>(end.day()));
 }
 
 std::string quoteReference(const QuoteForm& form, const PriceBook& book, std::string_view date) {
