@@ -19,6 +19,10 @@ echo "-- the WebAssembly core against bagquote-cli"
 NODE_PATH=/usr/share/nodejs node tests/web/core_matches_cli.js "$web_dir/site" \
     "$native_dir/cli/bagquote-cli"
 
+echo "-- the page's quote letter against bagquote-cli --letter"
+NODE_PATH=/usr/share/nodejs node tests/web/letter_matches_cli.js "$web_dir/site" \
+    "$native_dir/cli/bagquote-cli"
+
 echo "-- the page in headless Chromium"
 /usr/bin/python3 tests/web/browser_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli" \
     "$web_dir/screenshots"
@@ -28,6 +32,10 @@ echo "-- layout: the notes in their frames, whole values in the phone's dialog"
 
 echo "-- the price book: prices.json beside the page, a bad one, none, an address's book"
 /usr/bin/python3 tests/web/price_book_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli"
+
+echo "-- the quote letter: printed as the core makes it, its choices, a book with rates"
+/usr/bin/python3 tests/web/letter_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli" \
+    "$web_dir/screenshots"
 
 echo "-- random and mutated addresses"
 /usr/bin/python3 tests/web/address_test.py "$web_dir/site"
