@@ -34,8 +34,10 @@ echo "-- the price book: prices.json beside the page, a bad one, none, an addres
 /usr/bin/python3 tests/web/price_book_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli"
 
 echo "-- the quote letter: printed as the core makes it, its choices, a book with rates"
-/usr/bin/python3 tests/web/letter_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli" \
-    "$web_dir/screenshots"
+for test in letter_test letter_choices_test; do
+    /usr/bin/python3 "tests/web/$test.py" "$web_dir/site" "$native_dir/cli/bagquote-cli" \
+        "$web_dir/screenshots"
+done
 
 echo "-- random and mutated addresses"
 /usr/bin/python3 tests/web/address_test.py "$web_dir/site"

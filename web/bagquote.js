@@ -206,7 +206,8 @@
         });
         // A choice changed in the dialog goes into the address of the quote it shows.
         letter.onChange = () => {
-            if (dialog.open) history.replaceState(null, '', form.addressOf(pressed, quotes.version()));
+            if (!dialog.open) return;
+            history.replaceState(null, '', form.addressOf(pressed, quotes.version()));
         };
         byId('printButton').addEventListener('click', () => {
             const made = quotes.letterHtml(pressed, letter.settings(localLetterDate()));

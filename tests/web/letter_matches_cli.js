@@ -20,14 +20,18 @@ const createCore = require(path.resolve(siteDir, 'bagquote-core.js'));
 // Forms as command-line options over the start form, and the same as the page's members.
 const kForms = [
     { name: 'the start form', options: {} },
-    { name: 'a laminated order with invoice', options: { quantity: '10000', style: '折叠式钱包袋', fabric: 'laminated', invoice: true } },
+    { name: 'a laminated order with invoice',
+        options: { quantity: '10000', style: '折叠式钱包袋', fabric: 'laminated', invoice: true } },
     { name: 'an entered quantity between the standard ones', options: { quantity: '2500' } },
-    { name: 'a larger order that costs less', options: { quantity: '4999', style: '平口袋(打孔无手提无侧面）' } },
+    { name: 'a larger order that costs less',
+        options: { quantity: '4999', style: '平口袋(打孔无手提无侧面）' } },
     { name: 'full-width digits and a unit', options: { quantity: '３０００', width: '30cm' } },
-    { name: 'markup in a field and a style that is none', options: { height: '<b>&"40', style: '<i>围裙</i>' } },
+    { name: 'markup in a field and a style that is none',
+        options: { height: '<b>&"40', style: '<i>围裙</i>' } },
     { name: 'no quantity', options: { quantity: '' } },
     { name: 'a negative width: no price above 0 to chart', options: { width: '-1000' } },
-    { name: 'a cleared form', options: { quantity: '', width: '', height: '', side: '', 'colors-fb': '' } },
+    { name: 'a cleared form',
+        options: { quantity: '', width: '', height: '', side: '', 'colors-fb': '' } },
 ];
 const kMembers = { quantity: 'quantity', width: 'width', height: 'height', side: 'side',
     'colors-fb': 'printColorsFB', style: 'style' };
@@ -80,8 +84,11 @@ function wholeLetters(core, quotes, bookFile) {
                     const label = `${name}, ${JSON.stringify(settings)}`;
                     const page = quotes.letterHtml(pageForm(core, options), settings);
                     const native = cliLetter(options, settings, bookFile);
-                    if (native.status !== 0) differences.push(`${label}: the command line: ${native.err}`);
-                    else if (page.html !== native.out) differences.push(`${label}: the letters differ`);
+                    if (native.status !== 0) {
+                        differences.push(`${label}: the command line: ${native.err}`);
+                    } else if (page.html !== native.out) {
+                        differences.push(`${label}: the letters differ`);
+                    }
                 }
             }
         }
@@ -123,12 +130,16 @@ function refusals(core, quotes, bookFile) {
         const page = quotes.letterHtml(core.initialForm(), settings);
         const native = cliLetter({}, settings, bookFile);
         if (page.html !== undefined || `bagquote-cli: ${page.error}` !== native.err) {
-            differences.push(`${JSON.stringify(settings)}: "${page.error}" against "${native.err}"`);
+            differences.push(
+                `${JSON.stringify(settings)}: "${page.error}" against "${native.err}"`);
         }
     }
     for (const language of ['fr', '', 'ZH']) {
-        const page = quotes.letterHtml(core.initialForm(), { language, currency: '', date: '2026-12-13' });
-        if (page.html !== undefined || !page.error) differences.push(`the language "${language}" taken`);
+        const settings = { language, currency: '', date: '2026-12-13' };
+        const page = quotes.letterHtml(core.initialForm(), settings);
+        if (page.html !== undefined || !page.error) {
+            differences.push(`the language "${language}" taken`);
+        }
     }
     return differences;
 }
@@ -150,8 +161,8 @@ async function main() {
     if (languages !== '[{"code":"zh","name":"中文"},{"code":"en","name":"English"}]') {
         differences.push(`the letter's languages: ${languages}`);
     }
-    differences.push(...wholeLetters(core, quotes, bookFile), ...dialogParts(core, quotes, bookFile),
-        ...refusals(core, quotes, bookFile));
+    differences.push(...wholeLetters(core, quotes, bookFile),
+        ...dialogParts(core, quotes, bookFile), ...refusals(core, quotes, bookFile));
     quotes.delete();
     fs.rmSync(folder, { recursive: true });
     if (differences.length > 0) {
