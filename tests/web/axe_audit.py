@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """axe-core (npm, installed into tests/web/node_modules by scripts/test-web.sh) on the page in
-headless Chromium, in six states (as it loads, with the report dialog open, with the dialog of a
+headless Chromium, in five states (as it loads, with the report dialog open, with the dialog of a
 price book with exchange rates after its letter was printed, with the style list open, with the
 notices of a refused price book and of an address made with another book) at the window's width
 and a phone's: any violation fails.
