@@ -28,33 +28,15 @@ function printLetterHtml(html, holder) {
     const frame = document.createElement('iframe');
     frame.id = 'letterFrame';
     frame.className = 'letter-frame';
-    frame.title = '报价单';
     frame.tabIndex = -1;
     frame.setAttribute('aria-hidden', 'true');
-    frame.addEventListener('load', () => frame.contentWindow.print(), { once: true });
+    frame.addEventListener('load', () => {
+        frame.title = frame.contentDocument.title;
+        frame.contentWindow.print();
+    }, { once: true });
     frame.srcdoc = html;
     holder.append(frame);
 }
-
-// Storage the browser may refuse (a private window, cookies blocked, a page opened from disk):
-// then nothing is remembered and the choices start afresh at each opening.
-const letterChoiceStorage = {
-    key: (name) => `bagquote.letter.${name}`,
-    read(name) {
-        try {
-            return window.localStorage.getItem(this.key(name));
-        } catch (refused) {
-            return null;
-        }
-    },
-    write(name, value) {
-        try {
-            window.localStorage.setItem(this.key(name), value);
-        } catch (refused) {
-            // Not remembered; the choice holds for this opening.
-        }
-    },
-};
 
 // The letter's two choices: its language and a currency of the price book to show beside the
 // yuan (offered only where the book has rates). Until the core and its book have arrived the
@@ -70,9 +52,9 @@ class LetterChoices {
         this.wanted = {};
         this.fromAddress = new Set();
         for (const name of this.names) {
-            this.wanted[name] = letterChoiceStorage.read(name);
+            this.wanted[name] = LetterChoices.remembered(name);
             this.boxes[name].addEventListener('change', () => {
-                letterChoiceStorage.write(name, this.boxes[name].value);
+                LetterChoices.remember(name, this.boxes[name].value);
                 this.onChange();
             });
         }
@@ -134,6 +116,28 @@ class LetterChoices {
         const box = this.boxes[name];
         const legend = box.closest('fieldset').querySelector('legend').textContent;
         return `${legend}${box.labels[0].textContent.trim()} “${box.options[0].textContent}”`;
+    }
+
+    // Storage the browser may refuse (a private window, cookies blocked): then nothing is
+    // remembered and the choices start afresh at each opening.
+    static storageKey(name) {
+        return `bagquote.letter.${name}`;
+    }
+
+    static remembered(name) {
+        try {
+            return window.localStorage.getItem(LetterChoices.storageKey(name));
+        } catch (refused) {
+            return null;
+        }
+    }
+
+    static remember(name, value) {
+        try {
+            window.localStorage.setItem(LetterChoices.storageKey(name), value);
+        } catch (refused) {
+            // Not remembered; the choice holds for this opening.
+        }
     }
 
     settings(date) {
