@@ -64,6 +64,12 @@ class DialogLetterPartsTest(LetterTest):
         self.retype("quantity", "4999")
         self.press_quote()
         self.assertEqual(self.element("cheaperOrder").text, "订购5000个，总价更低：2500.00元")
+        # The table's caption and columns are the letter's.
+        self.assertEqual(self.script(
+            "const table = document.getElementById('priceBreaks');"
+            "return [table.caption.textContent,"
+            "        ...[...table.tHead.rows[0].cells].map((cell) => cell.textContent)]"),
+            ["不同数量的单价", "数量(个)", "单价(元/个)", "合计(元)"])
         chart = self.driver.find_element("css selector", "#priceChart svg")
         self.assertEqual(chart.get_attribute("aria-label"), "单价随数量的变化")
         table, drawn = self.element("priceBreaks").rect, chart.rect
