@@ -97,7 +97,7 @@ enum class TextAlignment {
 };
 
 // One control of the window. The geometry is in the window's client area, also for a control that
-// lies inside a group box as its child; the builder makes it relative to that box.
+// lies inside a group box as its child; the window's builder makes it relative to that box.
 struct ControlRow {
     ControlId id;
     ControlKind kind;

@@ -145,14 +145,15 @@ const faceVariable = (form, name) => (name === form.layout.defaultFace
     ? 'var(--default-face)' : `var(--face-${cssName(form.faces.get(name))})`);
 
 function faceRules(form, onPhone) {
-    return form.layout.faces.map((face) => {
+    const used = new Set(form.controls.filter((c) => c.font && c.visible).map((c) => c.font.face));
+    return form.layout.faces.filter((face) => used.has(face.name)).map((face) => {
         const [english, ...twins] = face.otherNames;
         const names = onPhone ? face.substitutes
             : [english, cssName(face), ...twins, ...face.substitutes].filter(Boolean);
-        return `    --face-${cssName(face)}: ${names.map((n) => `"${n}"`).join(', ')}, ` +
+        return `--face-${cssName(face)}: ${names.map((n) => `"${n}"`).join(', ')}, ` +
             `${face.lastResort};`;
-    }).concat(onPhone ? [] : [`    --default-face: ` +
-        `var(--face-${cssName(form.faces.get(form.layout.defaultFace))});`]).join('\n');
+    }).concat(onPhone ? [] : [`--default-face: ` +
+        `var(--face-${cssName(form.faces.get(form.layout.defaultFace))});`]);
 }
 
 // The looks of each control, without weight of their own (:where), so that the page's own rules
@@ -184,14 +185,13 @@ function lookRules(form) {
             `color: ${label.colour}; font: ${bold ? 'bold ' : ''}${pixelSize}px ` +
             `${faceVariable(form, face)}; }`);
     }
-    return rules.join('\n');
+    return rules;
 }
 
 // Every control at its place in the window's client area.
 function placeRules(form) {
-    return form.controls.filter((c) => c.visible).map((c) => `    :where(#${PageForm.boxId(c)}) ` +
-        `{ left: ${c.left}px; top: ${c.top}px; width: ${c.width}px; height: ${c.height}px; }`)
-        .join('\n');
+    return form.controls.filter((c) => c.visible).map((c) => `:where(#${PageForm.boxId(c)}) ` +
+        `{ left: ${c.left}px; top: ${c.top}px; width: ${c.width}px; height: ${c.height}px; }`);
 }
 
 // Tab and Enter walk these elements, as the window's focus order walks its controls.
@@ -200,26 +200,26 @@ function focusOrder(form) {
         .filter((control) => control && control.visible).map(PageForm.elementId);
 }
 
-// Each marker occurs once, or the build fails here.
-function replaceMarker(text, marker, replacement, file) {
+// Each marker occurs once, or the build fails here. Lines take the marker's indentation.
+function replaceMarker(text, marker, lines, file) {
     const parts = text.split(marker);
     if (parts.length !== 2) throw new Error(`${file}: the marker ${marker} not found once`);
-    return parts[0] + replacement + parts[1];
+    const indent = parts[0].slice(parts[0].lastIndexOf('\n') + 1);
+    return parts[0] + lines.join(`\n${indent}`) + parts[1];
 }
 
 function renderPage(form, page) {
     page = replaceMarker(page, '<!-- form: controls -->',
-        form.controls.map((c) => controlMarkup(form, c)).filter(Boolean).join('\n'), pageIn);
+        form.controls.map((c) => controlMarkup(form, c)).filter(Boolean), pageIn);
     return replaceMarker(page, 'data-focus-order=""',
-        `data-focus-order="${focusOrder(form).join(' ')}"`, pageIn);
+        [`data-focus-order="${focusOrder(form).join(' ')}"`], pageIn);
 }
 
 function renderStyle(form, style) {
-    style = replaceMarker(style, '/* form: faces */', faceRules(form, false).trim(), styleIn);
-    style = replaceMarker(style, '/* form: faces on phones */', faceRules(form, true).trim(),
-        styleIn);
+    style = replaceMarker(style, '/* form: faces */', faceRules(form, false), styleIn);
+    style = replaceMarker(style, '/* form: faces on phones */', faceRules(form, true), styleIn);
     style = replaceMarker(style, '/* form: looks */', lookRules(form), styleIn);
-    return replaceMarker(style, '/* form: places */', placeRules(form).trim(), styleIn);
+    return replaceMarker(style, '/* form: places */', placeRules(form), styleIn);
 }
 
 try {
