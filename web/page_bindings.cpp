@@ -44,8 +44,9 @@ struct MemberKeys {
     val style{std::string(settingRow(Setting::style).name)};
     std::vector<val> choices;
     MemberKeys() {
-        for (const TextFieldRow& row : kTextFieldRows)
+        for (const TextFieldRow& row : kTextFieldRows) {
             textFields.emplace_back(std::string(row.name));
+        }
         for (const ChoiceRow& row : kChoiceRows) choices.emplace_back(std::string(row.name));
     }
 };
