@@ -5,7 +5,6 @@
 
 #include "engine/form/bag_styles.h"
 #include "engine/form/quote_form.h"
-#include "engine/form/setting_table.h"
 
 namespace bagquote {
 
