@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/cell_checks.h"
+#include "engine/form/setting_table.h"
 #include "engine/quote/quote_run.h"
 #include "report/price_breaks.h"
 #include "report/quote_csv.h"
@@ -44,8 +45,8 @@ void appendJsonRow(std::string& out, const BatchRow& row, const QuoteResult& res
     JsonObjectWriter object(out);
     object.add("line", static_cast<double>(row.line));
     addQuoteMembers(object, result);
-    object.add("fabric", result.form.fabric->name);
-    object.addBoolean("invoice", result.form.invoice);
+    object.add(settingRow(Setting::fabric).name, result.form.fabric->name);
+    object.addBoolean(settingRow(Setting::invoice).name, result.form.invoice);
     object.add("orderTotal", orderTotalOf(result.figures, result.form));
     JsonObjectWriter input = object.addObject("input");
     for (std::size_t column = 0; column < row.inputs.size(); ++column) {
@@ -66,7 +67,11 @@ std::string csvHeaderLine(const std::vector<std::string>& inputColumns) {
     }
     line += "line,";
     appendQuoteCsvHeader(line);
-    line += ",fabric,invoice,orderTotal\r\n";
+    for (const Setting setting : {Setting::fabric, Setting::invoice}) {
+        line += ',';
+        line += settingRow(setting).name;
+    }
+    line += ",orderTotal\r\n";
     return line;
 }
 

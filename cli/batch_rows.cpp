@@ -58,8 +58,7 @@ void prepareRow(const CsvRecord& record, const RowReading& reading, TextConverte
         }
         const std::optional<FormSetting>& setting = header.settings[column];
         if (!setting) continue;  // the user's own column, copied through
-        const bool choice = setting->kind == FormSetting::Kind::fabric ||
-                            setting->kind == FormSetting::Kind::invoice;
+        const bool choice = setting->is(Setting::fabric) || setting->is(Setting::invoice);
         if (choice && text.empty()) continue;  // an empty choice keeps the default
         if (auto error = applyFormSetting(*setting, text, row.form)) {
             row.errors.push_back(std::move(*error));

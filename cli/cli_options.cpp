@@ -93,7 +93,7 @@ constexpr std::array<FlagOption, 7> kFlagOptions{{
 
 // Options without a value; returns false for a name that is none of them.
 bool applyFlag(std::string_view name, CliRequest& request) {
-    if (name == "invoice") {
+    if (name == settingRow(Setting::invoice).name) {
         request.form.setChecked(Choice::invoice, true);
         return true;
     }
@@ -168,8 +168,7 @@ CliParse parseCliArguments(std::span<const std::string_view> arguments) {
                                              : std::optional(argument.substr(equals + 1));
 
         const std::optional<FormSetting> setting = findFormSetting(name);
-        const bool takesValue =
-            (setting && setting->kind != FormSetting::Kind::invoice) || isRunOption(name);
+        const bool takesValue = (setting && !setting->is(Setting::invoice)) || isRunOption(name);
         if (!takesValue) {
             if (!applyFlag(name, request)) {
                 parse.error = "unknown option: " + std::string(argument.substr(0, equals));

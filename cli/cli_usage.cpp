@@ -1,32 +1,20 @@
 #include "cli/cli_usage.h"
 
-#include <array>
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 #include "cli/form_settings.h"
 #include "engine/form/bag_styles.h"
 #include "engine/form/form_defaults.h"
+#include "engine/form/setting_table.h"
+#include "report/text_table.h"
 
 namespace bagquote {
 namespace {
 
-// The options that set a text field, with the default that a new form gives them.
-struct FieldOptionHelp {
-    std::string_view option;
-    std::string_view meaning;
-    TextField field;
-};
-
-constexpr std::array<FieldOptionHelp, 8> kFieldOptions{{
-    {"--quantity T   ", "order quantity, pieces           ", TextField::quantity},
-    {"--width T      ", "bag width, cm                    ", TextField::width},
-    {"--height T     ", "bag height, cm                   ", TextField::height},
-    {"--side T       ", "side gusset width, cm            ", TextField::side},
-    {"--gsm T        ", "fabric weight, g/m²              ", TextField::gsm},
-    {"--cloth-price T", "fabric price, yuan/kg            ", TextField::clothPrice},
-    {"--colors-fb T  ", "print colours, front and back    ", TextField::printColorsFB},
-    {"--colors-side T", "print colours, sides             ", TextField::printColorsSide},
-}};
+// The column where the options' meanings start.
+constexpr std::size_t kMeaningColumn = 20;
 
 constexpr std::string_view kHead =
     "Usage: bagquote-cli [options]\n"
@@ -38,7 +26,6 @@ constexpr std::string_view kHead =
     "\n";
 
 constexpr std::string_view kRunOptions =
-    "  --invoice         add the 7 % invoice surcharge\n"
     "  --json            print JSON: one object; an array with --breaks; a line a row with "
     "--batch\n"
     "                    (a single quote names a larger order that costs less as cheaperOrder)\n"
@@ -106,27 +93,48 @@ constexpr std::string_view kBatchTail =
     "  bagquote-cli --batch orders.csv --output quotes.csv --bom yes\n"
     "  bagquote-cli --style 面粉袋 --letter quote.html --language en\n";
 
+// "  --name VALUE      meaning", the option padded to the meanings' column and the meaning to
+// `meaningWidth` where given; no line end.
+std::string optionLine(std::string_view option, std::string_view value, std::string_view meaning,
+                       std::size_t meaningWidth = 0) {
+    std::string line = "  --";
+    line += option;
+    if (!value.empty()) line += ' ' + std::string(value);
+    line.append(line.size() < kMeaningColumn ? kMeaningColumn - line.size() : 1, ' ');
+    line += meaning;
+    line.append(meaningWidth - std::min(meaningWidth, displayWidth(meaning)), ' ');
+    return line;
+}
+
+// The options of the form's fields and settings, each with the value a new form has.
+std::string formOptions() {
+    const SettingRow& style = settingRow(Setting::style);
+    std::size_t meaningWidth = displayWidth(style.helpMeaning);
+    for (const TextFieldRow& row : kTextFieldRows) {
+        meaningWidth = std::max(meaningWidth, displayWidth(row.helpMeaning));
+    }
+    std::string options;
+    const auto addWithDefault = [&](std::string_view option, std::string_view meaning,
+                                    std::string_view initial) {
+        options += optionLine(option, "T", meaning, meaningWidth);
+        options += " (default \"" + std::string(initial) + "\")\n";
+    };
+    for (const TextFieldRow& row : kTextFieldRows) {
+        addWithDefault(row.option, row.helpMeaning, row.initialText);
+    }
+    addWithDefault(style.name, style.helpMeaning, kInitialStyle);
+    options += optionLine(settingRow(Setting::fabric).name, "F", fabricNames());
+    options += " (default " + std::string(kInitialFabric.name) + ")\n";
+    const SettingRow& invoice = settingRow(Setting::invoice);
+    options += optionLine(invoice.name, "", invoice.helpMeaning) + "\n";
+    return options;
+}
+
 }  // namespace
 
 std::string cliUsage() {
     std::string usage(kHead);
-    for (const FieldOptionHelp& help : kFieldOptions) {
-        usage += "  ";
-        usage += help.option;
-        usage += "   ";
-        usage += help.meaning;
-        usage += " (default \"";
-        usage += initialFieldText(help.field);
-        usage += "\")\n";
-    }
-    usage += "  --style T         bag style, one of the seven below (default \"";
-    usage += kInitialStyle;
-    usage += "\")\n";
-    usage += "  --fabric F        ";
-    usage += fabricNames();
-    usage += " (default ";
-    usage += kInitialFabric.name;
-    usage += ")\n";
+    usage += formOptions();
     usage += kRunOptions;
     usage += "Styles:";
     for (const std::string_view style : kBagStylesInListOrder) {

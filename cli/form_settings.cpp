@@ -11,21 +11,18 @@
 namespace bagquote {
 namespace {
 
-using Kind = FormSetting::Kind;
-
-constexpr std::array<FormSetting, 11> kFormSettings{{
-    {"quantity", "数量", Kind::text, TextField::quantity},
-    {"width", "宽", Kind::text, TextField::width},
-    {"height", "高", Kind::text, TextField::height},
-    {"side", "侧面", Kind::text, TextField::side},
-    {"gsm", "克重", Kind::text, TextField::gsm},
-    {"cloth-price", "布价", Kind::text, TextField::clothPrice},
-    {"colors-fb", "正反面颜色", Kind::text, TextField::printColorsFB},
-    {"colors-side", "侧面颜色", Kind::text, TextField::printColorsSide},
-    {"style", "样式", Kind::style},
-    {"fabric", "布料", Kind::fabric},
-    {"invoice", kInvoiceCaption, Kind::invoice},
-}};
+// The options and batch columns: the text fields', then the other settings'.
+constexpr auto kFormSettings = [] {
+    std::array<FormSetting, kTextFieldRows.size() + kSettingRows.size()> settings{};
+    std::size_t count = 0;
+    for (const TextFieldRow& row : kTextFieldRows) {
+        settings[count++] = {row.option, columnCaption(row.field), row.field};
+    }
+    for (const SettingRow& row : kSettingRows) {
+        settings[count++] = {row.name, row.caption, std::nullopt, row.setting};
+    }
+    return settings;
+}();
 
 // The spellings a fabric cell may take beside the choice's own name and caption.
 constexpr std::string_view kNoFabricCaption = "无";
@@ -108,12 +105,7 @@ std::optional<std::string_view> findNearColumnName(std::string_view header) {
     return std::nullopt;
 }
 
-std::string_view settingNameOf(TextField field) {
-    for (const FormSetting& setting : kFormSettings) {
-        if (setting.kind == Kind::text && setting.field == field) return setting.name;
-    }
-    return textFieldName(field);
-}
+std::string_view settingNameOf(TextField field) { return fieldRow(field).option; }
 
 std::string formSettingNames() {
     std::vector<std::string_view> names;
@@ -129,10 +121,13 @@ std::string formSettingCaptions() {
 
 std::optional<std::string> applyFormSetting(const FormSetting& setting, std::string_view value,
                                             MemoryForm& form) {
-    switch (setting.kind) {
-        case Kind::text: form.setText(setting.field, value); return std::nullopt;
-        case Kind::style: form.setStyleText(value); return std::nullopt;
-        case Kind::fabric:
+    if (setting.field) {
+        form.setText(*setting.field, value);
+        return std::nullopt;
+    }
+    switch (setting.setting) {
+        case Setting::style: form.setStyleText(value); return std::nullopt;
+        case Setting::fabric:
             for (const FabricChoice& fabric : kFabricChoices) {
                 if (equalsIgnoringAsciiCase(value, fabric.name) ||
                     value == fabricCaptionOf(fabric)) {
@@ -141,7 +136,7 @@ std::optional<std::string> applyFormSetting(const FormSetting& setting, std::str
                 }
             }
             return "invalid fabric \"" + std::string(value) + "\" (use " + fabricNames() + ")";
-        case Kind::invoice:
+        case Setting::invoice:
             for (const InvoiceSpelling& spelling : kInvoiceSpellings) {
                 if (equalsIgnoringAsciiCase(value, spelling.name)) {
                     form.setChecked(Choice::invoice, spelling.invoice);

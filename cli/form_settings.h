@@ -5,18 +5,20 @@
 #include <string_view>
 
 #include "engine/form/memory_form.h"
+#include "engine/form/setting_table.h"
 
 namespace bagquote {
 
 // What an option of the command line, or a column of a batch file, sets on a form. Both are
-// named alike: "--cloth-price" on the command line, "cloth-price" (or the window's caption,
-// "布价") as a column.
+// named alike: "--cloth-price" on the command line, "cloth-price" (or the field's caption without
+// its unit, "布价") as a column.
 struct FormSetting {
-    enum class Kind { text, style, fabric, invoice };
     std::string_view name;
     std::string_view caption;
-    Kind kind;
-    TextField field = TextField::quantity;  // for texts only
+    std::optional<TextField> field;  // the text field it sets; none for a setting of its own
+    Setting setting = Setting::style;
+
+    [[nodiscard]] constexpr bool is(Setting other) const { return !field && setting == other; }
 };
 
 // The setting an option names, exactly.

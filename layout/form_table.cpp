@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "engine/form/field_captions.h"
+#include "engine/form/field_table.h"
 #include "engine/form/form_defaults.h"
+#include "engine/form/setting_table.h"
 #include "layout/contact_details.h"
 
 namespace bagquote {
@@ -63,19 +64,19 @@ constexpr std::array kControls{
     ControlRow{invoice,                checkBox,     "选择框1",     inputFrame, Rect{188, 123, 60, 24},   kInvoiceCaption,                              kCaptionFont,                       kBlack, kLeftMiddle, false, true},
     ControlRow{styleList,              dropDownList, "组合框",      kOnWindow,  Rect{34, 154, 198, 24},   "",                                           kCaptionFont,                       kBlack, kLeftMiddle, false, true},
     ControlRow{quantityCaption,        label,        "标签3",       kOnWindow,  Rect{65, 183, 69, 44},    fieldCaption(TextField::quantity),            kCaptionFont,                       kBlack, kLeftMiddle, false, true},
-    ControlRow{quantity,               numberField,  "数量",        kOnWindow,  Rect{146, 193, 70, 25},   initialFieldText(TextField::quantity),        kFieldFont,                         kNavy,  kCentred,    false, true},
+    ControlRow{quantity,               numberField,  fieldRow(TextField::quantity).controlName,        kOnWindow,  Rect{146, 193, 70, 25},   initialFieldText(TextField::quantity),        kFieldFont,                         kNavy,  kCentred,    false, true},
     ControlRow{widthCaption,           label,        "标签4",       kOnWindow,  Rect{78, 221, 56, 44},    fieldCaption(TextField::width),               kCaptionFont,                       kBlack, kLeftMiddle, false, true},
-    ControlRow{width,                  numberField,  "宽",          kOnWindow,  Rect{146, 230, 70, 25},   initialFieldText(TextField::width),           kFieldFont,                         kNavy,  kCentred,    false, true},
+    ControlRow{width,                  numberField,  fieldRow(TextField::width).controlName,          kOnWindow,  Rect{146, 230, 70, 25},   initialFieldText(TextField::width),           kFieldFont,                         kNavy,  kCentred,    false, true},
     ControlRow{heightCaption,          label,        "标签5",       kOnWindow,  Rect{77, 259, 56, 44},    fieldCaption(TextField::height),              kCaptionFont,                       kBlack, kLeftMiddle, false, true},
-    ControlRow{height,                 numberField,  "长",          kOnWindow,  Rect{145, 267, 70, 25},   initialFieldText(TextField::height),          kFieldFont,                         kNavy,  kCentred,    false, true},
+    ControlRow{height,                 numberField,  fieldRow(TextField::height).controlName,          kOnWindow,  Rect{145, 267, 70, 25},   initialFieldText(TextField::height),          kFieldFont,                         kNavy,  kCentred,    false, true},
     ControlRow{sideCaption,            label,        "标签6",       kOnWindow,  Rect{65, 297, 69, 44},    fieldCaption(TextField::side),                kCaptionFont,                       kBlack, kLeftMiddle, false, true},
-    ControlRow{side,                   numberField,  "侧面",        kOnWindow,  Rect{146, 304, 70, 25},   initialFieldText(TextField::side),            kFieldFont,                         kNavy,  kCentred,    false, true},
+    ControlRow{side,                   numberField,  fieldRow(TextField::side).controlName,        kOnWindow,  Rect{146, 304, 70, 25},   initialFieldText(TextField::side),            kFieldFont,                         kNavy,  kCentred,    false, true},
     ControlRow{gsmCaption,             label,        "标签20",      kOnWindow,  Rect{39, 337, 95, 44},    fieldCaption(TextField::gsm),                 kCaptionFont,                       kBlack, kLeftMiddle, false, true},
-    ControlRow{gsm,                    numberField,  "克重",        kOnWindow,  Rect{146, 343, 70, 25},   initialFieldText(TextField::gsm),             kFieldFont,                         kNavy,  kCentred,    false, true},
+    ControlRow{gsm,                    numberField,  fieldRow(TextField::gsm).controlName,        kOnWindow,  Rect{146, 343, 70, 25},   initialFieldText(TextField::gsm),             kFieldFont,                         kNavy,  kCentred,    false, true},
     ControlRow{printColorsFBCaption,   label,        "标签19",      kOnWindow,  Rect{49, 377, 85, 44},    fieldCaption(TextField::printColorsFB),       kCaptionFont,                       kBlack, kLeftMiddle, false, true},
-    ControlRow{printColorsFB,          numberField,  "正反面印刷",  kOnWindow,  Rect{146, 382, 70, 25},   initialFieldText(TextField::printColorsFB),   kFieldFont,                         kNavy,  kCentred,    false, true},
+    ControlRow{printColorsFB,          numberField,  fieldRow(TextField::printColorsFB).controlName,  kOnWindow,  Rect{146, 382, 70, 25},   initialFieldText(TextField::printColorsFB),   kFieldFont,                         kNavy,  kCentred,    false, true},
     ControlRow{printColorsSideCaption, label,        "标签21",      kOnWindow,  Rect{65, 417, 69, 44},    fieldCaption(TextField::printColorsSide),     kCaptionFont,                       kBlack, kLeftMiddle, false, true},
-    ControlRow{printColorsSide,        numberField,  "侧面印刷",    kOnWindow,  Rect{146, 422, 70, 25},   initialFieldText(TextField::printColorsSide), kFieldFont,                         kNavy,  kCentred,    false, true},
+    ControlRow{printColorsSide,        numberField,  fieldRow(TextField::printColorsSide).controlName,    kOnWindow,  Rect{146, 422, 70, 25},   initialFieldText(TextField::printColorsSide), kFieldFont,                         kNavy,  kCentred,    false, true},
     ControlRow{quoteButton,            pushButton,   "点我报价",    kOnWindow,  Rect{30, 463, 96, 40},    "点我报价",                                   FontLook{&kQuoteButtonFace, 19},    kBlack, kCentred,    false, true},
     ControlRow{clearButton,            pushButton,   "清除",        kOnWindow,  Rect{134, 463, 46, 40},   "清除",                                       FontLook{&kDefaultFace, 14, true},  kBlack, kCentred,    false, true},
     ControlRow{exitButton,             pushButton,   "按钮1",       kOnWindow,  Rect{188, 463, 48, 40},   "退出",                                       FontLook{&kDefaultFace, 14, true},  kBlack, kCentred,    false, true},
@@ -93,8 +94,8 @@ constexpr std::array kControls{
     ControlRow{updateNote,             label,        "标签10",      kOnWindow,  Rect{14, 520, 832, 40},   kUpdateNoteText,                              FontLook{&kDefaultFace, 16, true},  kRed,   kLeftTop,    true,  true},
     ControlRow{downloadLink,           hyperlink,    "超级链接框4", kOnWindow,  Rect{353, 537, 312, 16},  "",                                           FontLook{&kDefaultFace, 19},        kBlack, kCentred,    false, true},
 
-    ControlRow{clothPrice,             numberField,  "布价",        kOnWindow,  Rect{565, -8, 70, 25},    initialFieldText(TextField::clothPrice),      kFieldFont,                         kNavy,  kCentred,    false, false},
-    ControlRow{clothPriceCaption,      label,        "标签7",       kOnWindow,  Rect{457, -16, 101, 44},  "布价(元/Kg)",                                FontLook{&kHiddenCaptionFace, 19},  kBlack, kLeftMiddle, false, false},
+    ControlRow{clothPrice,             numberField,  fieldRow(TextField::clothPrice).controlName,        kOnWindow,  Rect{565, -8, 70, 25},    initialFieldText(TextField::clothPrice),      kFieldFont,                         kNavy,  kCentred,    false, false},
+    ControlRow{clothPriceCaption,      label,        "标签7",       kOnWindow,  Rect{457, -16, 101, 44},  fieldRow(TextField::clothPrice).caption,       FontLook{&kHiddenCaptionFace, 19},  kBlack, kLeftMiddle, false, false},
     ControlRow{dividerLeft,            divider,      "分隔条3",     kOnWindow,  Rect{232, 100, 0, 404},   "",                                           kNoFont,                            kBlack, kLeftTop,    false, true},
     ControlRow{dividerRight,           divider,      "分隔条2",     kOnWindow,  Rect{240, 100, 0, 484},   "",                                           kNoFont,                            kBlack, kLeftTop,    false, true},
 };
@@ -137,6 +138,18 @@ constexpr bool rowsFollowTheirIds() {
     return kControls.size() == kControlCount;
 }
 static_assert(rowsFollowTheirIds(), "the form table lists each control once, in id order");
+
+// The number field that shows a text field is the one the field table names.
+constexpr bool fieldsFindTheirControls() {
+    for (const TextField field : kAllTextFields) {
+        if (kControls[static_cast<std::size_t>(controlOf(field))].name !=
+            fieldRow(field).controlName) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(fieldsFindTheirControls(), "each text field's control carries its name");
 
 }  // namespace
 

@@ -1,10 +1,24 @@
 #include "report/letter_texts.h"
 
-#include "engine/form/field_captions.h"
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/form/field_table.h"
+#include "engine/form/setting_table.h"
 #include "report/quote_result.h"
 
 namespace bagquote {
 namespace {
+
+// The captions the window shows beside its fields; none for the hidden one.
+constexpr auto kWindowFieldCaptions = [] {
+    std::array<std::string_view, kAllTextFields.size()> captions{};
+    for (const TextField field : kAllTextFields) {
+        captions[static_cast<std::size_t>(field)] = fieldCaption(field);
+    }
+    return captions;
+}();
 
 constexpr LetterTexts kChinese{
     .languageTag = "zh-CN",
@@ -21,11 +35,7 @@ constexpr LetterTexts kChinese{
     .priceBookCaption = "价格表版本：",
     .orderHeading = "您的订单",
     .captionEnd = "：",
-    .fieldCaptions = {fieldCaption(TextField::quantity), fieldCaption(TextField::width),
-                      fieldCaption(TextField::height), fieldCaption(TextField::side),
-                      fieldCaption(TextField::gsm), fieldCaption(TextField::clothPrice),
-                      fieldCaption(TextField::printColorsFB),
-                      fieldCaption(TextField::printColorsSide)},
+    .fieldCaptions = kWindowFieldCaptions,
     .styleCaption = kStyleCaption,
     .plainFabricCaption = kPlainFabric.caption,
     .laminatedCaption = kLaminatedFabric.caption,

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/form/setting_table.h"
 #include "engine/numbers/real_to_text.h"
 #include "report/json_writer.h"
 
@@ -61,7 +62,7 @@ void appendQuoteCsvHeader(std::string& out) {
     }
     out += ',';
     out += kAfterPrefix;
-    out += "style";
+    out += settingRow(Setting::style).name;
 }
 
 void appendQuoteCsvColumns(std::string& out, const QuoteFigures& figures, const FormTexts& form) {

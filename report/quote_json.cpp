@@ -1,5 +1,6 @@
 #include "report/quote_json.h"
 
+#include "engine/form/setting_table.h"
 #include "report/report_text.h"
 
 namespace bagquote {
@@ -17,7 +18,7 @@ void addQuoteMembers(JsonObjectWriter& object, const QuoteResult& result) {
     for (const TextField field : kAllTextFields) {
         fields.add(textFieldName(field), result.form.text(field));
     }
-    fields.add("style", result.form.style);
+    fields.add(settingRow(Setting::style).name, result.form.style);
     fields.close();
     if (result.priceBook != nullptr) {
         JsonObjectWriter book = object.addObject("priceBook");

@@ -9,7 +9,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +22,7 @@
 #include "engine/form/form_actions.h"
 #include "engine/form/memory_form.h"
 #include "engine/form/number_field_rules.h"
+#include "engine/form/setting_table.h"
 #include "engine/numbers/utf8.h"
 #include "engine/prices/built_in_price_book.h"
 #include "engine/prices/price_book_reader.h"
@@ -40,25 +40,16 @@ namespace {
 
 using emscripten::val;
 
-constexpr std::string_view kStyleName = "style";
-constexpr std::array kChoices{
-    std::pair{Choice::plainFabric, std::string_view{"plainFabric"}},
-    std::pair{Choice::laminated, std::string_view{"laminated"}},
-    std::pair{Choice::invoice, std::string_view{"invoice"}},
-};
-
 // The member names as JavaScript strings, made once: every call reads the form by them.
 struct MemberKeys {
     std::vector<val> textFields;
-    val style{std::string(kStyleName)};
+    val style{std::string(settingRow(Setting::style).name)};
     std::vector<val> choices;
     MemberKeys() {
-        for (const TextField field : kAllTextFields) {
-            textFields.emplace_back(std::string(textFieldName(field)));
+        for (const TextFieldRow& row : kTextFieldRows) {
+            textFields.emplace_back(std::string(row.name));
         }
-        for (const auto& [choice, name] : kChoices) {
-            choices.emplace_back(std::string(name));
-        }
+        for (const ChoiceRow& row : kChoiceRows) choices.emplace_back(std::string(row.name));
     }
 };
 
@@ -90,8 +81,8 @@ MemoryForm formOf(const val& page) {
         form.setText(kAllTextFields[i], textAt(page, keys.textFields[i]));
     }
     form.setStyleText(textAt(page, keys.style));
-    for (std::size_t i = 0; i < kChoices.size(); ++i) {
-        form.setChecked(kChoices[i].first, textAt(page, keys.choices[i]) == "1");
+    for (std::size_t i = 0; i < kChoiceRows.size(); ++i) {
+        form.setChecked(kChoiceRows[i].choice, textAt(page, keys.choices[i]) == "1");
     }
     return form;
 }
@@ -103,8 +94,8 @@ val objectOf(const QuoteForm& form) {
         object.set(keys.textFields[i], form.text(kAllTextFields[i]));
     }
     object.set(keys.style, form.styleText());
-    for (std::size_t i = 0; i < kChoices.size(); ++i) {
-        object.set(keys.choices[i], std::string(form.isChecked(kChoices[i].first) ? "1" : "0"));
+    for (std::size_t i = 0; i < kChoiceRows.size(); ++i) {
+        object.set(keys.choices[i], std::string(form.isChecked(kChoiceRows[i].choice) ? "1" : "0"));
     }
     return object;
 }
@@ -150,8 +141,8 @@ bool acceptsTypedText(const std::string& text) {
 }
 
 int lengthLimitOf(const std::string& fieldName) {
-    for (const TextField field : kAllTextFields) {
-        if (textFieldName(field) == fieldName) return fieldLengthLimit(field);
+    for (const TextFieldRow& row : kTextFieldRows) {
+        if (row.name == fieldName) return row.lengthLimit;
     }
     return 0;
 }

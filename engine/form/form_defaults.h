@@ -8,21 +8,6 @@
 
 namespace bagquote {
 
-// The text each field holds when a form is new: the window's start values.
-constexpr std::string_view initialFieldText(TextField field) {
-    switch (field) {
-        case TextField::quantity: return "2000";
-        case TextField::width: return "30";
-        case TextField::height: return "40";
-        case TextField::side: return "8";
-        case TextField::gsm: return "80";
-        case TextField::clothPrice: return "12";
-        case TextField::printColorsFB: return "1";
-        case TextField::printColorsSide: return "0";
-    }
-    return {};
-}
-
 // The item value the style list holds beside each style, in list order. A style pick writes it
 // into the side width and the side colours; the style rules go by the style's text instead.
 inline constexpr std::array kStyleItemValues{0, 0, 0, 0, 0, 0, 0};
@@ -49,8 +34,7 @@ inline constexpr std::array kFabricChoices{kPlainFabric, kLaminatedFabric, kNoFa
 // A new form prices plain fabric.
 inline constexpr FabricChoice kInitialFabric = kPlainFabric;
 
-// The invoice box, unticked on a new form: ticked, a quote adds the invoice surcharge.
-inline constexpr std::string_view kInvoiceCaption = "发票";
+// The invoice box is unticked on a new form: ticked, a quote adds the invoice surcharge.
 inline constexpr bool kInitialInvoice = false;
 
 // The choice a form's radio buttons make: plain wins when both are somehow set, as in a quote.

@@ -22,7 +22,7 @@ MemoryForm MemoryForm::copyOf(const QuoteForm& form) {
     MemoryForm copy;
     for (const TextField field : kAllTextFields) copy.setText(field, form.text(field));
     copy.setStyleText(form.styleText());
-    for (const Choice choice : {Choice::plainFabric, Choice::laminated, Choice::invoice}) {
+    for (const Choice choice : kAllChoices) {
         copy.setChecked(choice, form.isChecked(choice));
     }
     return copy;

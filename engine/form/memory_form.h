@@ -32,7 +32,7 @@ private:
     std::array<std::string, kAllTextFields.size()> texts_;
     std::array<double, kAllTextFields.size()> numbers_{};  // textToReal of each text
     std::string style_;
-    std::array<bool, 3> checked_{};
+    std::array<bool, kAllChoices.size()> checked_{};
 };
 
 }  // namespace bagquote

@@ -5,12 +5,6 @@
 
 namespace bagquote {
 
-namespace {
-constexpr int kGsmLengthLimit = 3;
-}  // namespace
-
-int fieldLengthLimit(TextField field) { return field == TextField::gsm ? kGsmLengthLimit : 0; }
-
 std::string normalizedNumberText(std::string_view text) {
     std::string number = realToText(textToReal(text));
     return number == "0" ? std::string{} : number;

@@ -17,8 +17,8 @@ constexpr bool isNumberCharacter(char32_t character) {
 }
 
 // The most characters a field takes, typed or pasted, counted as edit boxes count them (UTF-16
-// code units); 0 where the field has no limit of its own. The weight takes three.
-int fieldLengthLimit(TextField field);
+// code units); 0 where the field has no limit of its own.
+constexpr int fieldLengthLimit(TextField field) { return fieldRow(field).lengthLimit; }
 
 // What a number field shows once the focus has left it: the number its text starts with, written
 // the way the report writes numbers, and nothing for zero or no number at all. Full-width digits

@@ -4,29 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/form/field_table.h"
+
 namespace bagquote {
 
-// The eight text fields of a quote form. Each holds a number as the user typed it.
-enum class TextField {
-    quantity,
-    width,
-    height,
-    side,
-    gsm,
-    clothPrice,
-    printColorsFB,
-    printColorsSide,
-};
-
-inline constexpr std::array kAllTextFields{
-    TextField::quantity,      TextField::width,
-    TextField::height,        TextField::side,
-    TextField::gsm,           TextField::clothPrice,
-    TextField::printColorsFB, TextField::printColorsSide,
-};
-
 // The field's name as code and machine-readable output spell it ("printColorsFB").
-std::string_view textFieldName(TextField field);
+constexpr std::string_view textFieldName(TextField field) { return fieldRow(field).name; }
 
 // The three on/off states of a form: the two fabric radio buttons and the invoice box.
 enum class Choice {
@@ -34,6 +17,7 @@ enum class Choice {
     laminated,
     invoice,
 };
+inline constexpr std::array kAllChoices{Choice::plainFabric, Choice::laminated, Choice::invoice};
 
 // The live field store a quote run reads and writes. A read always gives the current text or
 // state; a write replaces the text at once and is seen by every later read. Texts are UTF-8.

@@ -1,0 +1,53 @@
+// The help and the manual page's lists, which are made from the form's field table, against
+// golden files: their columns and escapes are generated, their text must stay as it was written.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "cli/cli_manual.h"
+#include "cli/cli_usage.h"
+
+namespace bagquote {
+namespace {
+
+std::string golden(const std::string& name) {
+    std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(file.is_open()) << name;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+constexpr std::string_view kFieldOptionsMark = ".\\\" {field options}\n";
+constexpr std::string_view kBatchColumnsMark = ".\\\" {batch columns}\n";
+
+std::string manualTemplate(std::string_view fieldOptions, std::string_view batchColumns) {
+    return ".TH PARTS 1\n" + std::string(fieldOptions) + ".SH BETWEEN\n" +
+           std::string(batchColumns) + ".SH AFTER\n";
+}
+
+TEST(UsageTest, HelpIsTheGoldenText) { EXPECT_EQ(cliUsage(), golden("usage.txt")); }
+
+TEST(ManualPageTest, TheMarkedLinesBecomeTheOptionsAndTheBatchColumns) {
+    std::string error;
+    const std::string page =
+        filledManualPage(manualTemplate(kFieldOptionsMark, kBatchColumnsMark), error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(page, golden("manual_parts.1"));
+}
+
+TEST(ManualPageTest, ATemplateWithoutAMarkIsRefused) {
+    for (const auto& [fieldOptions, batchColumns, missing] :
+         {std::tuple{std::string_view{}, kBatchColumnsMark, "{field options}"},
+          std::tuple{kFieldOptionsMark, std::string_view{}, "{batch columns}"}}) {
+        std::string error;
+        EXPECT_EQ(filledManualPage(manualTemplate(fieldOptions, batchColumns), error), "");
+        EXPECT_NE(error.find(missing), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace bagquote
