@@ -81,9 +81,7 @@ std::string marks(const std::vector<ChartPoint>& points) {
     return svg;
 }
 
-bool hasPoints(const QuoteLetter& letter) {
-    return !chartPoints(letter).empty();
-}
+bool hasPoints(const QuoteLetter& letter) { return !chartPoints(letter).empty(); }
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 namespace bagquote {
 namespace {
 
-constexpr std::string_view kStyleSheet = R"css(body { font: 10pt/1.3 "Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Zen Hei",
+constexpr std::string_view kStyleSheet =
+    R"css(body { font: 10pt/1.3 "Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Zen Hei",
        "Microsoft YaHei", sans-serif; color: #000; background: #fff; margin: 0 auto;
        max-width: 174mm; }
 h1 { font-size: 17pt; margin: 0 0 2pt; }
@@ -75,11 +76,10 @@ std::string head(const QuoteLetter& letter) {
                        "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     html += escapedHtml(std::string(t.factoryName) + " " + std::string(t.letterTitle) + " " +
                         letter.reference);
-    const std::string page = "@page { size: A4; margin: " +
-                             std::to_string(kLetterPageMarginTopBottomMm) + "mm " +
-                             std::to_string(kLetterPageMarginLeftRightMm) + "mm; }\n";
-    return html + "</title>\n<style>\n" + page + std::string(kStyleSheet) +
-           "</style>\n</head>\n";
+    const std::string page =
+        "@page { size: A4; margin: " + std::to_string(kLetterPageMarginTopBottomMm) + "mm " +
+        std::to_string(kLetterPageMarginLeftRightMm) + "mm; }\n";
+    return html + "</title>\n<style>\n" + page + std::string(kStyleSheet) + "</style>\n</head>\n";
 }
 
 std::string facts(const QuoteLetter& letter) {

@@ -13,8 +13,7 @@
 
 namespace bagquote {
 
-LetterChoiceDialog::LetterChoiceDialog(const PriceBook& book, QWidget* parent)
-    : QDialog(parent) {
+LetterChoiceDialog::LetterChoiceDialog(const PriceBook& book, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("打印报价单"));
     setObjectName(QStringLiteral("报价单选项"));
     auto* form = new QFormLayout;

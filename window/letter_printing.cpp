@@ -1,9 +1,9 @@
 #include "window/letter_printing.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QUrl>
 

@@ -48,9 +48,9 @@ QTableWidget* breaksTable(const QuoteLetter& letter, QWidget* parent) {
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
     const int frame = 2 * table->frameWidth();
-    table->setFixedSize(table->horizontalHeader()->length() + frame,
-                        table->horizontalHeader()->height() + table->verticalHeader()->length() +
-                            frame);
+    table->setFixedSize(
+        table->horizontalHeader()->length() + frame,
+        table->horizontalHeader()->height() + table->verticalHeader()->length() + frame);
     return table;
 }
 
