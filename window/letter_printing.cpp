@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
 #include "report/letter_chart.h"
@@ -20,6 +22,27 @@ constexpr std::string_view kChartSource = "bagquote-chart.png";
 
 // The chart is drawn at four times its size, so that it stays sharp on paper.
 constexpr qreal kChartPrintScale = 4;
+
+// Room between a table's columns, in the pixels of a text document's style sheet (96 to the inch,
+// which the layout scales to the printer): the document does not take the cell padding in points
+// of the letter's style sheet, and its columns would touch.
+constexpr qreal kColumnGapPixels = 12;
+
+void spaceTableColumns(QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) continue;
+        for (int row = 0; row < table->rows(); ++row) {
+            for (int column = 0; column < table->columns(); ++column) {
+                QTextTableCell cell = table->cellAt(row, column);
+                QTextTableCellFormat format = cell.format().toTableCellFormat();
+                format.setLeftPadding(kColumnGapPixels / 2);
+                format.setRightPadding(kColumnGapPixels / 2);
+                cell.setFormat(format);
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -48,6 +71,7 @@ bool printLetter(const QuoteLetter& letter, QPrinter& printer) {
     const std::unique_ptr<QTextDocument> document = letterDocument(letter);
     document->documentLayout()->setPaintDevice(&printer);
     document->setDocumentMargin(0);  // the page's margins are the printer's
+    spaceTableColumns(*document);
     const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     document->setPageSize(page);
     for (int index = 0; index < document->pageCount(); ++index) {
