@@ -117,6 +117,10 @@ TEST(QuoteReportTest, QuoteRunKeepsTheFinalFiguresAndTexts) {
     EXPECT_EQ(result.figures.sideCutWidth, 8);  // the cut lines keep the side typed before
     EXPECT_EQ(result.form.text(TextField::side), "0");
     EXPECT_EQ(form.text(TextField::side), "0");
+    // As entered, for price breaks and letters that quote the order anew.
+    ASSERT_TRUE(result.asEntered);
+    EXPECT_EQ(result.asEntered->text(TextField::side), "8");
+    EXPECT_EQ(result.asEntered->styleText(), kStyleApron);
     ASSERT_EQ(result.lines.size(), 12u);
     EXPECT_EQ(result.lines.line(3), "您刚输入的产品类型为：围裙");
     EXPECT_EQ(result.lines.line(1), "");
