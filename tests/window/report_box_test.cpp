@@ -53,6 +53,8 @@ private slots:
         QTest::newRow("not a whole number of bags") << "2000.5" << 0 << false;
         QTest::newRow("flat bag a larger order makes cheaper") << "4999" << 3 << false;
         QTest::newRow("laminated flour bag, corrected by the run") << "8000" << 5 << true;
+        // The run zeroes the apron's side, which quoted again would price it lower.
+        QTest::newRow("apron, corrected by the run") << "8000" << 6 << false;
     }
 
     // The text stays the report, byte for byte, with the panel below it or not.
@@ -157,6 +159,7 @@ private slots:
         const PriceBook book = builtInPriceBook();
         const std::unique_ptr<ReportBox> box = makeReportBox(runQuote(form, book));
         ModalSteps steps({[&](QWidget& modal) {
+            if (!modal.isActiveWindow() || modal.focusWidget() == nullptr) return false;
             QTest::keyClick(modal.focusWidget(), static_cast<Qt::Key>(key));
             return true;
         }});

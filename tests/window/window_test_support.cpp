@@ -38,8 +38,10 @@ ModalSteps::ModalSteps(std::vector<Step> steps) : steps_(std::move(steps)) {
 void ModalSteps::takeStep() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || modal == last_ || allTaken()) return;
-    last_ = modal;
-    if (steps_[next_](*modal)) ++next_;
+    if (steps_[next_](*modal)) {
+        ++next_;
+        last_ = modal;
+    }
 }
 
 void ModalGuardedTest::init() { guard_ = std::make_unique<StrayModalCloser>(); }

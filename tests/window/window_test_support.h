@@ -119,8 +119,9 @@ public:
 };
 
 // Works the modal windows that open in turn, while the test's click or exec waits: the next step
-// is given each window that becomes the active modal one, and is done once it takes one (returns
-// true); a window it does not take, such as the box a dialog returns to, is passed by.
+// is given the active modal window until it takes one (returns true), then the next step the
+// next window; a window a step does not take, such as the box a dialog returns to, or one not
+// ready yet, is offered again at the next look.
 class ModalSteps {
 public:
     using Step = std::function<bool(QWidget& modal)>;
