@@ -2,6 +2,7 @@
 // dialog it opens, and the letter as a PDF holds it.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -56,6 +57,19 @@ void chooseEnglishAndSecondCurrency(LetterChoiceDialog& dialog) {
     QTest::keyClick(currencies, Qt::Key_Down);
 }
 
+// The print dialog's own file field, as a person fills it: the whole name replaced, then Enter.
+void printIntoFile(QPrintDialog& dialog, const QString& path) {
+    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (fileName == nullptr || !fileName->isVisible()) {
+        dialog.reject();  // no printing to a file offered: the test's check of the PDF fails
+        return;
+    }
+    fileName->setFocus();
+    QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fileName, path);
+    QTest::keyClick(fileName, Qt::Key_Return);
+}
+
 }  // namespace
 
 class LetterPrintTest : public ModalGuardedTest {
@@ -78,13 +92,16 @@ private slots:
     }
 
     // "打印报价单…" by mouse; English by mouse and EUR by keys in the choice; Enter takes it and
-    // the print dialog opens on an A4 page for the letter's reference.
-    void printButtonAsksThenOpensThePrintDialog() {
+    // the print dialog opens on an A4 page named by the letter's reference; a file name typed
+    // there and Enter print the English letter with EUR into that PDF.
+    void printButtonAsksThenPrintsThroughThePrintDialog() {
         const PriceBook book = bookWithRates();
         MemoryForm form;
         const std::unique_ptr<ReportBox> box = makeReportBox(runQuote(form, book));
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("letter.pdf"));
         LetterChoice chosen;
         QPageSize pageSize;
         QString documentName;
@@ -101,7 +118,7 @@ private slots:
                               if (dialog == nullptr) return false;
                               pageSize = dialog->printer()->pageLayout().pageSize();
                               documentName = dialog->printer()->docName();
-                              dialog->reject();
+                              printIntoFile(*dialog, path);
                               return true;
                           }});
         QTest::mouseClick(&box->priceBreaks()->printButton(), Qt::LeftButton);
@@ -110,6 +127,10 @@ private slots:
         QCOMPARE(chosen.currency, std::optional<std::string>("EUR"));
         QCOMPARE(pageSize.id(), QPageSize::A4);
         QVERIFY(documentName.startsWith(QStringLiteral("BQ-")));
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(QStringLiteral("Unit price: 0.96 yuan a bag / EUR 0.12")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Chenglan Non-woven Bags Quotation")));
         box->close();
     }
 
