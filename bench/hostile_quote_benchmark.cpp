@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/prices/built_in_price_book.h"
-#include "window/form_table.h"
+#include "layout/form_table.h"
 #include "window/link_opener.h"
 #include "window/quote_window.h"
 

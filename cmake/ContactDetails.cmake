@@ -31,6 +31,9 @@ set(BAGQUOTE_CONTACT_SETTINGS
     BAGQUOTE_CHAT_LINK_NUMBER BAGQUOTE_CHAT_LINK_TARGET BAGQUOTE_HOME_PAGE_URL
     BAGQUOTE_DOWNLOAD_PAGE_URL BAGQUOTE_SHOP_URL)
 
+# The program's name: the window's heading, the web page's and its manifest's, the desktop's.
+set(BAGQUOTE_APP_NAME "澄岚无纺布袋自动报价器")
+
 # The window's title with this build's contact numbers: the window and the page both show it.
 set(BAGQUOTE_WINDOW_TITLE
     "澄岚无纺布袋自动报价【问题咨询、下单QQ：${BAGQUOTE_INQUIRY_CHAT_NUMBER}  电话：${BAGQUOTE_PHONE_NUMBER_1}、${BAGQUOTE_PHONE_NUMBER_2}】")
@@ -38,7 +41,7 @@ set(BAGQUOTE_WINDOW_TITLE
 # Each setting, and the title, escaped for HTML text and attribute values, as <NAME>_HTML, for
 # pages that configure_file fills in.
 function(bagquote_contact_details_for_html)
-    foreach(setting IN LISTS BAGQUOTE_CONTACT_SETTINGS ITEMS BAGQUOTE_WINDOW_TITLE)
+    foreach(setting IN LISTS BAGQUOTE_CONTACT_SETTINGS ITEMS BAGQUOTE_APP_NAME BAGQUOTE_WINDOW_TITLE)
         set(value "${${setting}}")
         string(REPLACE "&" "&amp;" value "${value}")
         string(REPLACE "<" "&lt;" value "${value}")

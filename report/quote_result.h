@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,34 +30,8 @@ struct FormTexts {
     }
 };
 
-// The report's lines: the unit price, the order as entered and the cutting plan. A line holds
-// what a field held, line breaks and all. Kept as the report's text, CR LF between the lines,
-// with where each line ends.
-class ReportLines {
-public:
-    static constexpr std::size_t kCount = 12;
-    static constexpr std::string_view kLineBreak = "\r\n";
-
-    std::string_view line(std::size_t index) const;
-    std::size_t size() const { return kCount; }
-    // The lines joined by CR LF, with no line break at the end.
-    const std::string& joined() const { return text_; }
-
-    // Building. A value goes in as it is, line breaks and all; a literal ends a line at each of
-    // its CR LF pairs, which start at `lineBreaks`. The last line ends with end().
-    void reserve(std::size_t bytes) { text_.reserve(bytes); }
-    void appendValue(std::string_view text) { text_ += text; }
-    void appendLiteral(std::string_view literal, std::span<const std::size_t> lineBreaks);
-    void end();
-
-private:
-    std::string text_;
-    std::array<std::size_t, kCount> ends_{};
-    std::size_t ended_ = 0;
-};
-
 // Everything one quote shows: its title, its figures with the unit price text, the form as the
-// run left it and the report's lines. Writers beside this type turn it into the report text,
+// run left it and the report's text. Writers beside this type turn it into the report text,
 // a JSON object or a CSV row.
 struct QuoteResult {
     std::string_view title = kQuoteReportTitle;
@@ -66,7 +39,7 @@ struct QuoteResult {
     const PriceBook* priceBook = nullptr;
     QuoteFigures figures;
     FormTexts form;
-    ReportLines lines;
+    std::string report;  // as the report box shows it, CR LF between the lines
     // The form as the run found it, before its corrections: what price breaks and a letter
     // quote anew, as the command line and the page do. None for figures computed elsewhere.
     std::optional<MemoryForm> asEntered;

@@ -1,7 +1,6 @@
 #include "report/report_text.h"
 
 #include <array>
-#include <span>
 #include <string_view>
 
 #include "engine/numbers/real_to_text.h"
@@ -15,26 +14,14 @@ constexpr std::size_t kTypicalReportBytes = 512;
 // as it stands, or a figure as realToText writes it.
 enum class Source { literal, unitPriceText, style, field, figure };
 
-// A literal's line breaks are found once, when the table is made: where each CR LF starts.
-constexpr std::size_t kMostLineBreaksInALiteral = 3;
-
 struct ReportPiece {
     Source source;
     std::string_view literal{};
     TextField field{};
     double QuoteFigures::*figure = nullptr;
-    std::array<std::size_t, kMostLineBreaksInALiteral> lineBreaks{};
-    std::size_t lineBreakCount = 0;
 };
 
-constexpr ReportPiece text(std::string_view literal) {
-    ReportPiece piece{Source::literal, literal};
-    for (std::size_t at = literal.find(ReportLines::kLineBreak); at != std::string_view::npos;
-         at = literal.find(ReportLines::kLineBreak, at + ReportLines::kLineBreak.size())) {
-        piece.lineBreaks.at(piece.lineBreakCount++) = at;  // too many cannot compile
-    }
-    return piece;
-}
+constexpr ReportPiece text(std::string_view literal) { return {Source::literal, literal}; }
 constexpr ReportPiece fieldText(TextField field) { return {Source::field, {}, field}; }
 constexpr ReportPiece figureText(double QuoteFigures::*figure) {
     return {Source::figure, {}, {}, figure};
@@ -79,29 +66,25 @@ constexpr std::array<ReportPiece, 33> kReportPieces{{
 
 }  // namespace
 
-ReportLines reportLines(const FormTexts& form, const QuoteFigures& figures) {
-    ReportLines report;
+std::string buildReportText(const FormTexts& form, const QuoteFigures& figures) {
+    std::string report;
     report.reserve(kTypicalReportBytes);
     for (const ReportPiece& piece : kReportPieces) {
         switch (piece.source) {
-            case Source::literal:
-                report.appendLiteral(piece.literal,
-                                     std::span(piece.lineBreaks.data(), piece.lineBreakCount));
-                break;
-            case Source::unitPriceText: report.appendValue(figures.unitPriceText); break;
-            case Source::style: report.appendValue(form.style); break;
-            case Source::field: report.appendValue(form.text(piece.field)); break;
-            case Source::figure: report.appendValue(realToText(figures.*piece.figure)); break;
+            case Source::literal: report += piece.literal; break;
+            case Source::unitPriceText: report += figures.unitPriceText; break;
+            case Source::style: report += form.style; break;
+            case Source::field: report += form.text(piece.field); break;
+            case Source::figure: report += realToText(figures.*piece.figure); break;
         }
     }
-    report.end();
     return report;
 }
 
-const std::string& reportText(const QuoteResult& result) { return result.lines.joined(); }
+const std::string& reportText(const QuoteResult& result) { return result.report; }
 
 std::string buildQuoteReportText(const QuoteForm& form, const QuoteFigures& figures) {
-    return reportLines(FormTexts::of(form), figures).joined();
+    return buildReportText(FormTexts::of(form), figures);
 }
 
 }  // namespace bagquote

@@ -51,10 +51,9 @@
         form.useBookVersion(quotes.version());
     }
 
-    // The order in which Tab and Enter walk the controls, wrapping round after the last.
-    const kFocusOrder = ['quoteButton', 'quantity', 'width', 'height', 'side', 'gsm',
-        'printColorsFB', 'printColorsSide', 'clearButton', 'style', 'plainFabric', 'laminated',
-        'invoice'].map(byId);
+    // The order in which Tab and Enter walk the controls, wrapping round after the last: the
+    // window's, written into the page from its form table.
+    const kFocusOrder = byId('client').dataset.focusOrder.split(' ').map(byId);
 
     function moveFocus(from, step) {
         const count = kFocusOrder.length;

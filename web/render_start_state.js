@@ -1,6 +1,6 @@
 // Writes the form's start state into the page, from the core itself: each field's start text and
 // length limit, the checked choices, the style list's items and its selection, the built-in price
-// book's version and the start form as JSON for the page's script. The page so shows a filled-in form at its first paint and
+// book's version, the report's title and the start form as JSON for the page's script. The page so shows a filled-in form at its first paint and
 // takes typing before the engine has arrived in the browser.
 //   node web/render_start_state.js CORE_JS PAGE_IN PAGE_OUT
 'use strict';
@@ -43,10 +43,16 @@ function render(core, page) {
         `aria-selected="${name === start.style}">${escapeHtml(name)}</li>`).join('');
     page = replaceOnce(page, /(<ul\b[^>]*\bid="styleList"[^>]*>)(<\/ul>)/,
         (_, open, close) => open + items + close, 'the style list');
-    // The built-in book's version, shown until the page has taken another book.
+    // The built-in book's version, shown until the page has taken another book; the report's
+    // title, over the dialog and in the printed quote.
     const quotes = new core.PageQuotes();
     page = replaceOnce(page, /(<div\b[^>]*\bid="versionLabel"[^>]*>)(<\/div>)/,
         (_, open, close) => open + escapeHtml(quotes.version()) + close, 'the version line');
+    const { title } = JSON.parse(quotes.quoteJson(start));
+    for (const id of ['reportTitle', 'printReportTitle']) {
+        page = replaceOnce(page, new RegExp(`(<h2\\b[^>]*\\bid="${id}"[^>]*>)(</h2>)`),
+            (_, open, close) => open + escapeHtml(title) + close, `the title ${id}`);
+    }
     quotes.delete();
     const json = JSON.stringify(start).replace(/</g, '\\u003c');
     return replaceOnce(page, /<\/body>/,

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "layout/form_table.h"
 #include "window/form_label.h"
-#include "window/form_table.h"
 #include "window/hyperlink_label.h"
 #include "window/qt_text.h"
 

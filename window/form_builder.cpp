@@ -19,7 +19,7 @@
 #include "window/accessible_form.h"
 #include "window/form_fonts.h"
 #include "window/form_label.h"
-#include "window/form_table.h"
+#include "window/form_layout_qt.h"
 #include "window/hyperlink_label.h"
 #include "window/number_field.h"
 #include "window/picture_box.h"
@@ -56,7 +56,7 @@ QComboBox* makeStyleList(QWidget* parent, const QFont& font) {
 
 QWidget* makeNumberField(const ControlRow& row, QWidget* parent) {
     auto* field = new NumberField(toQString(row.text), parent);
-    field->setAlignment(row.alignment);
+    field->setAlignment(toQtAlignment(row.alignment));
     const std::optional<TextField> shown = fieldShownBy(row.id);
     if (shown && fieldLengthLimit(*shown) > 0) field->setMaxLength(fieldLengthLimit(*shown));
     QPalette colours = field->palette();
@@ -70,7 +70,8 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent, const FormFonts& fo
     const QString text = toQString(row.text);
     switch (row.kind) {
         case ControlKind::groupBox: return new QGroupBox(text, parent);
-        case ControlKind::label: return new FormLabel(text, row.alignment, row.wordWrap, parent);
+        case ControlKind::label:
+            return new FormLabel(text, toQtAlignment(row.alignment), row.wordWrap, parent);
         case ControlKind::hyperlink: {
             const LinkRow& link = linkOf(row.id);
             return new HyperlinkLabel(text, toQString(link.target), link.colours, opener, parent);
@@ -108,7 +109,7 @@ FormControls buildFormControls(QWidget& window, LinkOpener& opener) {
         QWidget* parent = row.parent ? &controls.get(*row.parent) : &window;
         QWidget* control = makeControl(row, parent, fonts, opener);
         control->setObjectName(toQString(row.name));
-        QRect geometry = row.clientGeometry;
+        QRect geometry = toQRect(row.clientGeometry);
         if (parent != &window) {
             geometry.translate(-parent->mapTo(&window, QPoint(0, 0)));
         }
@@ -117,9 +118,10 @@ FormControls buildFormControls(QWidget& window, LinkOpener& opener) {
             control->setFont(fonts.font(row.font));
         }
         QPalette colours = control->palette();
-        colours.setColor(QPalette::WindowText, QColor::fromRgb(row.textColour));
-        colours.setColor(QPalette::ButtonText, QColor::fromRgb(row.textColour));
-        colours.setColor(QPalette::Text, QColor::fromRgb(row.textColour));
+        const QColor textColour = toQColor(row.textColour);
+        colours.setColor(QPalette::WindowText, textColour);
+        colours.setColor(QPalette::ButtonText, textColour);
+        colours.setColor(QPalette::Text, textColour);
         control->setPalette(colours);
         control->setVisible(row.visible);
         if (row.kind == ControlKind::groupBox) {

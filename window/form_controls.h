@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "window/form_table.h"
+#include "layout/form_table.h"
 
 namespace bagquote {
 

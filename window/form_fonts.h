@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "window/form_table.h"
+#include "layout/form_faces.h"
 
 namespace bagquote {
 
@@ -21,7 +21,7 @@ public:
     QFont font(const FontLook& look) const;
 
 private:
-    QStringList familiesFor(std::string_view face) const;
+    QStringList familiesFor(const FontFace& face) const;
 
     QSet<QString> installed_;
 };

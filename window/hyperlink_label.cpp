@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "window/form_layout_qt.h"
 #include "window/form_text.h"
 #include "window/link_opener.h"
 
@@ -21,9 +22,9 @@ QString HyperlinkLabel::shownText() const { return caption_.isEmpty() ? target_ 
 
 QColor HyperlinkLabel::currentColour() const {
     if (hovered_) {
-        return QColor::fromRgb(colours_.hovered);
+        return toQColor(colours_.hovered);
     }
-    return QColor::fromRgb(visited_ ? colours_.visited : colours_.normal);
+    return toQColor(visited_ ? colours_.visited : colours_.normal);
 }
 
 void HyperlinkLabel::paintEvent(QPaintEvent* /*event*/) {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "window/form_table.h"
+#include "layout/form_table.h"
 
 namespace bagquote {
 

@@ -15,7 +15,7 @@
 #include "window/contact_details.h"
 #include "window/form_builder.h"
 #include "window/form_label.h"
-#include "window/form_table.h"
+#include "window/form_layout_qt.h"
 #include "window/keyboard_navigator.h"
 #include "window/preset_radio_button.h"
 #include "window/qt_text.h"
@@ -97,12 +97,13 @@ void QuoteWindow::placeOnScreen() {
     const QRect frame = frameGeometry();
     const QRect client = geometry();
     const QSize frameExtra = isVisible() ? frame.size() - client.size() : QSize(0, 0);
-    resize(kWindowOuterSize - frameExtra);
+    const QSize outerSize = toQSize(kWindowOuterSize);
+    resize(outerSize - frameExtra);
     if (const QScreen* current = screen()) {
         const QRect screenArea = current->geometry();
         // move() places the frame's top-left corner.
-        move(screenArea.left() + (screenArea.width() - kWindowOuterSize.width()) / 2,
-             screenArea.top() + (screenArea.height() - kWindowOuterSize.height()) / 2);
+        move(screenArea.left() + (screenArea.width() - outerSize.width()) / 2,
+             screenArea.top() + (screenArea.height() - outerSize.height()) / 2);
     }
     placedWithFrame_ = frameExtra != QSize(0, 0);
 }

@@ -4,11 +4,19 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <string_view>
 
-#include "window/form_table.h"
+#include "layout/form_table.h"
 #include "window/qt_text.h"
 
 namespace bagquote {
+namespace {
+
+// The picture box's JPEG, also drawn at double density.
+constexpr std::string_view kPictureResource = ":/bagquote/bag_picture.jpg";
+constexpr std::string_view kPictureResourceDoubleDensity = ":/bagquote/bag_picture@2x.jpg";
+
+}  // namespace
 
 QList<QImage> programIconImages() {
     QList<QImage> images;
@@ -42,8 +50,7 @@ QImage bagPictureImage(qreal devicePixelRatio) {
     QImage picture(toQString(kPictureResourceDoubleDensity));
     const qreal ratio = std::min(devicePixelRatio, 2.0);
     if (ratio < 2.0) {
-        const QSize pixels(qRound(kPictureSize.width() * ratio),
-                           qRound(kPictureSize.height() * ratio));
+        const QSize pixels(qRound(kPictureSize.width * ratio), qRound(kPictureSize.height * ratio));
         picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     picture.setDevicePixelRatio(ratio);

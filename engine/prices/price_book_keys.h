@@ -13,11 +13,13 @@ enum class BookText {
 };
 
 // The book's keys, in the order a book is written, each with the member it fills: the one list
-// that reading and writing a book both walk. A visitor gives number(key, value), text(key,
-// value, kind), object(key, part, describe) and list(key, items, describe); `Book` is PriceBook
-// or const PriceBook.
+// that reading and writing a book both walk, in four parts. A visitor gives number(key, value),
+// text(key, value, kind), object(key, part, describe) and list(key, items, describe); `Book` is
+// PriceBook or const PriceBook.
+
+// What the book is, and the charges every bag bears.
 template <class Visitor, class Book>
-void describePriceBook(Visitor& v, Book& book) {
+void describeBookBasics(Visitor& v, Book& book) {
     v.text("version", book.version, BookText::version);
     v.text("date", book.date, BookText::date);
     v.number("invoiceRate", book.invoiceRate);
@@ -46,6 +48,11 @@ void describePriceBook(Visitor& v, Book& book) {
         o.number("middle", w.middle);
         o.number("wide", w.wide);
     });
+}
+
+// What an order's size and its printing add.
+template <class Visitor, class Book>
+void describeRunsAndPrinting(Visitor& v, Book& book) {
     v.object("smallRunCharges", book.smallRunCharges, [](Visitor& o, auto& s) {
         o.number("upTo", s.upTo);
         const auto charge = [](Visitor& c, auto& one) {
@@ -65,6 +72,11 @@ void describePriceBook(Visitor& v, Book& book) {
         o.number("below", tier.below);
         o.number("rate", tier.rate);
     });
+}
+
+// The rules of the styles and the fabric that price differently.
+template <class Visitor, class Book>
+void describeStyleRules(Visitor& v, Book& book) {
     const auto flatBag = [](Visitor& o, auto& f) {
         o.number("largeRunFrom", f.largeRunFrom);
         o.number("flatStyleCharge", f.flatStyleCharge);
@@ -91,6 +103,11 @@ void describePriceBook(Visitor& v, Book& book) {
         o.number("chargeB", l.chargeB);
         o.number("laminationCharge", l.laminationCharge);
     });
+}
+
+// What a quote letter takes from the book.
+template <class Visitor, class Book>
+void describeLetterSettings(Visitor& v, Book& book) {
     v.object("letter", book.letter,
              [](Visitor& o, auto& l) { o.number("validDays", l.validDays); });
     v.list("exchangeRates", book.exchangeRates, [](Visitor& o, auto& rate) {
@@ -98,6 +115,14 @@ void describePriceBook(Visitor& v, Book& book) {
         o.number("perYuan", rate.perYuan);
         o.text("date", rate.date, BookText::date);
     });
+}
+
+template <class Visitor, class Book>
+void describePriceBook(Visitor& v, Book& book) {
+    describeBookBasics(v, book);
+    describeRunsAndPrinting(v, book);
+    describeStyleRules(v, book);
+    describeLetterSettings(v, book);
 }
 
 }  // namespace bagquote

@@ -11,10 +11,10 @@
 
 #include "engine/form/memory_form.h"
 #include "engine/prices/built_in_price_book.h"
+#include "layout/form_table.h"
 #include "report/report_text.h"
 #include "window/contact_details.h"
 #include "window/form_label.h"
-#include "window/form_table.h"
 #include "window/hyperlink_label.h"
 #include "window/qt_text.h"
 #include "window/report_box.h"

@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "window/form_table.h"
+#include "layout/form_table.h"
+#include "window/form_layout_qt.h"
 #include "window/window_art.h"
 #include "window_test_support.h"
 
@@ -28,9 +29,9 @@ private slots:
             const QWidget* control = ui_->control(std::string(row.name).c_str());
             QVERIFY2(control != nullptr, std::string(row.name).c_str());
             const QRect placed(control->mapTo(&ui_->window, QPoint(0, 0)), control->size());
-            QCOMPARE(placed, row.clientGeometry);
+            QCOMPARE(placed, toQRect(row.clientGeometry));
         }
-        QCOMPARE(ui_->window.frameGeometry().size(), kWindowOuterSize);
+        QCOMPARE(ui_->window.frameGeometry().size(), toQSize(kWindowOuterSize));
     }
 
     // Never enlarged: past the densest drawing the picture keeps that drawing's pixels.
@@ -47,7 +48,7 @@ private slots:
         QFETCH(QSize, pixels);
         const QPixmap picture = bagPicture(ratio);
         QCOMPARE(picture.size(), pixels);
-        QCOMPARE(picture.deviceIndependentSize(), QSizeF(kPictureSize));
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(toQSize(kPictureSize)));
     }
 
     void pictureBoxReachesTheScreenPixelForPixel() {

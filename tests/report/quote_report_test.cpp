@@ -117,24 +117,23 @@ TEST(QuoteReportTest, QuoteRunKeepsTheFinalFiguresAndTexts) {
     EXPECT_EQ(result.figures.sideCutWidth, 8);  // the cut lines keep the side typed before
     EXPECT_EQ(result.form.text(TextField::side), "0");
     EXPECT_EQ(form.text(TextField::side), "0");
+    EXPECT_NE(result.report.find("\r\n\r\n您刚输入的产品类型为：围裙\r\n"), std::string::npos);
     // As entered, for price breaks and letters that quote the order anew.
     ASSERT_TRUE(result.asEntered);
     EXPECT_EQ(result.asEntered->text(TextField::side), "8");
     EXPECT_EQ(result.asEntered->styleText(), kStyleApron);
-    ASSERT_EQ(result.lines.size(), 12u);
-    EXPECT_EQ(result.lines.line(3), "您刚输入的产品类型为：围裙");
-    EXPECT_EQ(result.lines.line(1), "");
 }
 
-// A line holds a field's text whole, line breaks and all, so the lines are not found again by
-// splitting the text.
-TEST(QuoteReportTest, LinesKeepLineBreaksOfFieldTexts) {
+// The report holds a field's text whole, line breaks and all.
+TEST(QuoteReportTest, TheReportKeepsLineBreaksOfFieldTexts) {
     const PriceBook book = builtInPriceBook();
     MemoryForm form;
     form.setStyleText("a\r\nb");
     const QuoteResult result = runQuote(form, book);
-    EXPECT_EQ(result.lines.line(3), "您刚输入的产品类型为：a\r\nb");
-    EXPECT_EQ(result.lines.line(4), "您刚输入的袋子尺寸为宽30CM × 高40CM × 侧边宽8CM");
+    EXPECT_NE(
+        result.report.find("您刚输入的产品类型为：a\r\nb\r\n您刚输入的袋子尺寸为宽30CM × 高40CM × "
+                           "侧边宽8CM\r\n"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -44,31 +44,22 @@ NOT_ON_PAGE = {"exitButton", "clothPrice", "clothPriceCaption", "dividerLeft", "
 
 
 def window_form_table():
-    """The window's controls from window/form_table.cpp: id, geometry and literal text."""
-    source = (SOURCE_DIR / "window/form_table.cpp").read_text(encoding="utf-8")
-    constants = {}
-    for name, literals in re.findall(r'constexpr std::string_view (k\w+Text) =\s*((?:"[^"]*"\s*)+);',
-                                     source):
-        text = "".join(re.findall(r'"([^"]*)"', literals))
-        constants[name] = text.replace("\\r\\n", "\n")
-    rows = []
-    for match in re.finditer(r'ControlRow\{(\w+),\s*\w+,\s*"[^"]*",\s*\w+,\s*'
-                             r'QRect\{(-?\d+), (-?\d+), (\d+), (\d+)\},\s*("[^"]*"|\w+)', source):
-        control, left, top, width, height, text = match.groups()
-        if text.startswith('"'):
-            text = text.strip('"')
-        else:
-            text = constants.get(text)
-        rows.append((control, tuple(map(int, (left, top, width, height))), text))
-    return rows
+    """The window's form table as the build exported it (layout/form_layout_json)."""
+    exported = SITE_DIR.parent / "layout/form_layout.json"
+    return json.loads(exported.read_text(encoding="utf-8"))
+
+
+def window_controls():
+    """The window's controls: id, client geometry, text and font."""
+    return [(row["id"], (row["left"], row["top"], row["width"], row["height"]),
+             row["text"].replace("\r\n", "\n"), row["font"])
+            for row in window_form_table()["controls"]]
 
 
 def window_focus_order():
-    """The window's focus order from window/form_table.h, as the page's element ids."""
-    source = (SOURCE_DIR / "window/form_table.h").read_text(encoding="utf-8")
-    listed = re.search(r"kFocusOrder\{(.*?)\};", source, re.S).group(1)
-    controls = re.findall(r"ControlId::(\w+)", listed)
-    return [{"styleList": "style"}.get(c, c) for c in controls if c not in NOT_ON_PAGE]
+    """The window's focus order, as the page's element ids."""
+    return [{"styleList": "style"}.get(c, c) for c in window_form_table()["focusOrder"]
+            if c not in NOT_ON_PAGE]
 
 
 def contact_settings():
@@ -232,9 +223,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.find_elements(By.XPATH, "//*[text()='退出']"), [])
 
     def test_every_control_lies_where_the_window_puts_it_with_its_text(self):
-        rows = window_form_table()
+        rows = window_controls()
         self.assertGreater(len(rows), 30)
-        for control, geometry, text in rows:
+        for control, geometry, text, font in rows:
             if control in NOT_ON_PAGE:
                 continue
             page_id = PAGE_ID.get(control, control)
@@ -250,6 +241,12 @@ class PageTest(unittest.TestCase):
                     shown = self.driver.execute_script(
                         "return document.getElementById(arguments[0]).textContent", page_id)
                     self.assertEqual(shown, text)
+                if font:
+                    looks = self.driver.execute_script(
+                        "const style = getComputedStyle(document.getElementById(arguments[0]));"
+                        "return [style.fontSize, style.fontWeight];", page_id)
+                    self.assertEqual(looks, [f"{font['pixelSize']}px",
+                                             "700" if font["bold"] else "400"])
 
     def test_fonts_and_colours_are_the_windows(self):
         # element: font size, weight, colour; the update note's red is darker than the window's

@@ -10,8 +10,8 @@
 #include <set>
 #include <string_view>
 
+#include "layout/form_table.h"
 #include "window/form_controls.h"
-#include "window/form_table.h"
 
 namespace bagquote {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <tuple>
 
+#include "layout/form_table.h"
 #include "window/form_fonts.h"
-#include "window/form_table.h"
 #include "window_test_support.h"
 
 using namespace bagquote;
@@ -111,8 +111,8 @@ private slots:
         QFETCH(QStringList, installed);
         QFETCH(QStringList, named);
         const FormFonts fonts(installed);
-        QCOMPARE(fonts.font(FontLook{"黑体", 35, true}).families(), named);
-        QCOMPARE(fonts.font(FontLook{{}, 16, false}).families(), named);
+        QCOMPARE(fonts.font(FontLook{&kHeadingFace, 35, true}).families(), named);
+        QCOMPARE(fonts.font(FontLook{&kDefaultFace, 16, false}).families(), named);
     }
 
     // Decoding the picture would delay the window; it is decoded on another thread while the

@@ -10,7 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "window/form_table.h"
+#include "layout/form_table.h"
+#include "window/form_layout_qt.h"
 #include "window/qt_text.h"
 #include "window_test_support.h"
 
@@ -90,12 +91,12 @@ private slots:
             const QWidget* control = ui_->control(std::string(row.name).c_str());
             QVERIFY2(control != nullptr, std::string(row.name).c_str());
             const QRect placed(control->mapTo(&ui_->window, QPoint(0, 0)), control->size());
-            QCOMPARE(placed, row.clientGeometry);
+            QCOMPARE(placed, toQRect(row.clientGeometry));
         }
     }
 
     void outerSizeIsTabledAndResizingMovesNoControl() {
-        QCOMPARE(ui_->window.frameGeometry().size(), kWindowOuterSize);
+        QCOMPARE(ui_->window.frameGeometry().size(), toQSize(kWindowOuterSize));
         // Centred; the offscreen screen is narrower than the window, so only the top is checked.
         const QRect screen = ui_->window.screen()->geometry();
         QCOMPARE(ui_->window.frameGeometry().top(), (screen.height() - 604) / 2);

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QRect>
-#include <QRgb>
-#include <QSize>
-#include <Qt>
-
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "engine/form/quote_form.h"
+#include "layout/form_faces.h"
 
 namespace bagquote {
 
@@ -75,26 +72,42 @@ enum class ControlId {
 };
 inline constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::dividerRight) + 1;
 
-// A font as the form names it: face, character height in pixels and weight. An empty face is the
-// default face for simplified Chinese text.
-struct FontLook {
-    std::string_view face;
-    int pixelSize = 0;
-    bool bold = false;
+// Pixels of the window's client area: the left and top edges and the size.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// A colour as 0xAARRGGBB.
+using Argb = std::uint32_t;
+
+// Where a control's text lies in its box.
+enum class TextAlignment {
+    leftMiddle,  // left, centred from top to bottom
+    leftTop,
+    centred,  // centred both ways
 };
 
 // One control of the window. The geometry is in the window's client area, also for a control that
-// lies inside a group box as its child; the builder makes it relative to that box.
+// lies inside a group box as its child; the window's builder makes it relative to that box.
 struct ControlRow {
     ControlId id;
     ControlKind kind;
     std::string_view name;
     std::optional<ControlId> parent;  // none: the window itself
-    QRect clientGeometry;
+    Rect clientGeometry;
     std::string_view text;
     FontLook font;
-    QRgb textColour;
-    Qt::Alignment alignment;
+    Argb textColour;
+    TextAlignment alignment;
     bool wordWrap;
     bool visible;
 };
@@ -138,9 +151,9 @@ constexpr std::optional<TextField> fieldShownBy(ControlId control) {
 
 // Where a hyperlink leads and how it is coloured in each state.
 struct LinkColours {
-    QRgb normal;
-    QRgb visited;
-    QRgb hovered;
+    Argb normal;
+    Argb visited;
+    Argb hovered;
 };
 struct LinkRow {
     ControlId control;
@@ -162,17 +175,15 @@ struct AccessibleNameRow {
 std::span<const AccessibleNameRow> formAccessibleNames();
 
 // Frame and title bar included.
-inline constexpr QSize kWindowOuterSize{872, 604};
+inline constexpr Size kWindowOuterSize{872, 604};
 
 // The window's own font, which the controls without one of their own (the group boxes, the
 // picture and the dividers) take: the number fields' font. A number field lays out its text as
 // it is made, in the font it takes from the window, and again when its own font is set; made in
 // its own font, it loads no font it does not draw with.
-inline constexpr FontLook kWindowFont{"@DotumChe", 16, true};
+inline constexpr FontLook kWindowFont{&kFieldFace, 16, true};
 
 // The picture box's JPEG at its natural size, also drawn at double density.
-inline constexpr QSize kPictureSize{362, 474};
-inline constexpr std::string_view kPictureResource = ":/bagquote/bag_picture.jpg";
-inline constexpr std::string_view kPictureResourceDoubleDensity = ":/bagquote/bag_picture@2x.jpg";
+inline constexpr Size kPictureSize{362, 474};
 
 }  // namespace bagquote
