@@ -109,7 +109,7 @@ def main():
             "    rounds.push((performance.now() - start) * 1000 / count); }"
             "  return rounds.sort((a, b) => a - b)[2]; };"
             "return [time((f) => bagquoteQuotes.quoteReport(f), 20000),"
-            "        time((f) => bagquoteQuotes.pressQuote(f), 500)];")
+            "        time((f) => bagquoteQuotes.pressQuote(f, localLetterDate()), 500)];")
     finally:
         driver.quit()
         server.shutdown()

@@ -28,8 +28,8 @@ std::optional<std::string> applyLetterOption(std::string_view name, std::string_
         request.currency = std::string(value);
     } else if (name == "date") {
         request.letterDate = std::string(value);
-    } else if (value == "zh" || value == "en") {
-        request.language = value == "en" ? LetterLanguage::english : LetterLanguage::chinese;
+    } else if (const std::optional<LetterLanguage> language = letterLanguageCoded(value)) {
+        request.language = *language;
     } else {
         return "invalid value for --language: \"" + std::string(value) + "\" (use zh or en)";
     }

@@ -17,6 +17,9 @@ constexpr double kLeft = 46;
 constexpr double kRight = 236;
 constexpr double kTop = 30;
 constexpr double kBottom = 140;
+// The labels' size, which the places above leave room for: the chart carries it wherever it
+// is put.
+constexpr double kFontSize = 9;
 
 struct ChartPoint {
     double x;
@@ -100,7 +103,8 @@ std::string letterChartSvg(const QuoteLetter& letter) {
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" width=\"" +
                       coordinate(kWidth) + "\" height=\"" + coordinate(kHeight) +
                       "\" viewBox=\"0 0 " + coordinate(kWidth) + " " + coordinate(kHeight) +
-                      "\" role=\"img\" aria-label=\"" + escapedHtml(t.chartTitle) + "\">\n";
+                      "\" font-size=\"" + coordinate(kFontSize) + "\" role=\"img\" aria-label=\"" +
+                      escapedHtml(t.chartTitle) + "\">\n";
     svg += text(kWidth / 2, 14, "middle", t.chartTitle);
     svg += "<path d=\"M" + coordinate(kLeft) + " " + coordinate(kTop - 6) + " V" +
            coordinate(kBottom) + " H" + coordinate(kRight + 6) +

@@ -21,7 +21,7 @@ table { border-collapse: collapse; }
 .breaks th { font-weight: bold; }
 .breaks .entered td { font-weight: bold; background: #eee; }
 .prices { display: flex; flex-wrap: wrap; gap: 10pt 18pt; align-items: flex-start; }
-.chart { font-size: 9px; flex: none; }
+.chart { flex: none; }
 pre { font: 10pt/1.3 "Noto Sans Mono CJK SC", "WenQuanYi Zen Hei Mono", monospace; margin: 4pt 0;
       white-space: pre-wrap; }
 .cheaper { font-weight: bold; }

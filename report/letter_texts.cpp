@@ -107,6 +107,13 @@ constexpr LetterTexts kEnglish{
 
 }  // namespace
 
+std::optional<LetterLanguage> letterLanguageCoded(std::string_view code) {
+    for (const LetterLanguageName& name : kLetterLanguages) {
+        if (name.code == code) return name.language;
+    }
+    return std::nullopt;
+}
+
 const LetterTexts& letterTexts(LetterLanguage language) {
     return language == LetterLanguage::english ? kEnglish : kChinese;
 }

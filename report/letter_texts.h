@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/form/bag_styles.h"
@@ -10,6 +11,22 @@
 namespace bagquote {
 
 enum class LetterLanguage { chinese, english };
+
+// A letter's language as options and addresses give it ("zh") and as a chooser offers it, in
+// its own words ("中文").
+struct LetterLanguageName {
+    LetterLanguage language;
+    std::string_view code;
+    std::string_view ownName;
+};
+
+inline constexpr std::array kLetterLanguages{
+    LetterLanguageName{LetterLanguage::chinese, "zh", "中文"},
+    LetterLanguageName{LetterLanguage::english, "en", "English"},
+};
+
+// The language with this code; none for a code that names none.
+std::optional<LetterLanguage> letterLanguageCoded(std::string_view code);
 
 // Every word of a quote letter in one language. The Chinese texts are the window's and the
 // report's own, read from where the core defines them; the English ones sit beside them.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Tests the web edition: builds it (scripts/build-web.sh, warnings as errors), holds its
 # WebAssembly core against the native bagquote-cli on the worked examples and thousands of
-# generated forms under node, drives the page in headless Chromium through chromium-driver,
-# gives it other price books, throws random and mutated addresses at it, tests it as an app
+# generated forms under node, and its quote letter against bagquote-cli --letter, drives the page
+# in headless Chromium through chromium-driver (the dialog's letter too), gives it other price
+# books, throws random and mutated addresses at it, tests it as an app
 # (manifest, offline, a new build, opened from disk) and audits it with axe-core (npm, installed
 # into tests/web/node_modules).
 # Screenshots of both layouts and the report dialog go to build-web/screenshots/.
@@ -19,6 +20,10 @@ echo "-- the WebAssembly core against bagquote-cli"
 NODE_PATH=/usr/share/nodejs node tests/web/core_matches_cli.js "$web_dir/site" \
     "$native_dir/cli/bagquote-cli"
 
+echo "-- the page's quote letter against bagquote-cli --letter"
+NODE_PATH=/usr/share/nodejs node tests/web/letter_matches_cli.js "$web_dir/site" \
+    "$native_dir/cli/bagquote-cli"
+
 echo "-- the page in headless Chromium"
 /usr/bin/python3 tests/web/browser_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli" \
     "$web_dir/screenshots"
@@ -29,11 +34,17 @@ echo "-- layout: the notes in their frames, whole values in the phone's dialog"
 echo "-- the price book: prices.json beside the page, a bad one, none, an address's book"
 /usr/bin/python3 tests/web/price_book_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli"
 
+echo "-- the quote letter: printed as the core makes it, its choices, a book with rates"
+for test in letter_test letter_choices_test; do
+    /usr/bin/python3 "tests/web/$test.py" "$web_dir/site" "$native_dir/cli/bagquote-cli" \
+        "$web_dir/screenshots"
+done
+
 echo "-- random and mutated addresses"
 /usr/bin/python3 tests/web/address_test.py "$web_dir/site"
 
 echo "-- the page as an app: manifest, offline, a new build, opened from disk"
 /usr/bin/python3 tests/web/app_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli"
 
-echo "-- axe-core in four states at 1280 and 375 pixels"
+echo "-- axe-core in five states at 1280 and 375 pixels"
 /usr/bin/python3 tests/web/axe_audit.py "$web_dir/site"

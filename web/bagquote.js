@@ -43,7 +43,8 @@
         }
     }
 
-    function showBook({ quotes, refusal }, form) {
+    function showBook({ quotes, refusal }, form, letter) {
+        form.tellUnread(letter.offer(core, quotes));
         showVersion(quotes.version());
         const notice = byId('bookNotice');
         notice.textContent = refusal ? `价格表 prices.json 无法使用：${refusal}。现按程序内置价格表报价。` : '';
@@ -143,6 +144,13 @@
     }
 
     function fillBreaks(table, answer) {
+        table.caption.textContent = answer.breaksHeading;
+        table.tHead.rows[0].replaceChildren(...answer.breakColumns.map(({ text }) => {
+            const heading = document.createElement('th');
+            heading.scope = 'col';
+            heading.textContent = text;
+            return heading;
+        }));
         table.tBodies[0].replaceChildren(...answer.breaks.map((priceBreak, index) => {
             const row = document.createElement('tr');
             if (index === answer.enteredBreak) row.className = 'entered';
@@ -154,28 +162,9 @@
         }));
     }
 
-    // The order as entered, each member by its control's caption.
-    function fillOrder(table, form, pressed) {
-        const rows = [];
-        form.controls.forEach((control, index) => {
-            if (!control.labels || control.labels.length === 0) return;  // the hidden price
-            const row = document.createElement('tr');
-            const head = document.createElement('th');
-            head.scope = 'row';
-            head.textContent = control.labels[0].textContent;
-            row.append(head);
-            const value = pressed[form.names[index]];
-            row.insertCell().textContent = PageForm.isChoice(control)
-                ? (value === '1' ? '是' : '否') : value;
-            rows.push(row);
-        });
-        table.tBodies[0].replaceChildren(...rows);
-    }
-
-    function wireReport(form) {
+    function wireReport(form, letter) {
         const dialog = byId('reportDialog');
         let pressed = null;
-        let answer = null;
         let focusBefore = null;
         let waiting = false;
 
@@ -185,14 +174,19 @@
             quotes = arrived.quotes;
             if (dialog.open) return;
             pressed = form.read();
-            const result = quotes.pressQuote(pressed);
-            answer = JSON.parse(result.json);
+            const result = quotes.pressQuote(pressed, localLetterDate());
+            const answer = JSON.parse(result.json);
+            if (answer.error) throw new Error(answer.error);
             form.show(result.form);
+            // A press before the book was shown: the address's choices are shown now, and the
+            // press's own address replaces what the notice would say of them.
+            letter.offer(core, quotes);
             form.tell([], []);
             const address = form.addressOf(pressed, quotes.version());
             if (location.hash !== address) history.pushState(null, '', address);
             byId('reportText').textContent = answer.report;
             fillBreaks(byId('priceBreaks'), answer);
+            showDialogLetterParts(answer, byId('priceChart'), byId('cheaperOrder'));
             focusBefore = document.activeElement;
             dialog.showModal();
             byId('okButton').focus();
@@ -209,13 +203,15 @@
         dialog.addEventListener('close', () => {
             if (focusBefore && focusBefore.isConnected) focusBefore.focus();
         });
+        // A choice changed in the dialog goes into the address of the quote it shows.
+        letter.onChange = () => {
+            if (!dialog.open) return;
+            history.replaceState(null, '', form.addressOf(pressed, quotes.version()));
+        };
         byId('printButton').addEventListener('click', () => {
-            byId('printDate').textContent = new Date().toLocaleDateString('zh-CN');
-            byId('printPriceBook').textContent = quotes.version();
-            fillOrder(byId('printOrder'), form, pressed);
-            byId('printReport').textContent = answer.report;
-            fillBreaks(byId('printBreaks'), answer);
-            window.print();
+            const made = quotes.letterHtml(pressed, letter.settings(localLetterDate()));
+            if (made.error) throw new Error(made.error);
+            printLetterHtml(made.html, dialog);
         });
     }
 
@@ -236,6 +232,10 @@
 
     function start() {
         const form = new PageForm(JSON.parse(byId('startForm').textContent), byId('addressNotice'));
+        const letter = new LetterChoices(
+            { language: byId('letterLanguage'), currency: byId('letterCurrency') },
+            byId('letterCurrencyChoice'));
+        form.addPart(letter);
         // Every pick, also of the style already selected, runs the style pick.
         new StyleList(byId('style'), byId('styleList'),
             () => withCore((c) => form.show(c.applyStyleSelection(form.read()))));
@@ -244,7 +244,7 @@
         wireKeyboard();
         wireNumberFields();
         wireFormActions(form);
-        wireReport(form);
+        wireReport(form, letter);
         window.addEventListener('popstate', showAddress);
         window.addEventListener('hashchange', showAddress);
         performance.mark('bagquote-usable');
@@ -259,7 +259,7 @@
         })));
 
         Promise.all([quotesArrival, focused]).then(([arrived]) => {
-            showBook(arrived, form);
+            showBook(arrived, form, letter);
             registerServiceWorker();
             performance.mark('bagquote-ready');
             document.documentElement.dataset.ready = 'true';

@@ -26,12 +26,14 @@
 #include "engine/numbers/utf8.h"
 #include "engine/prices/built_in_price_book.h"
 #include "engine/prices/price_book_reader.h"
-#include "report/break_quantities.h"
 #include "report/json_writer.h"
+#include "report/letter_html.h"
+#include "report/letter_texts.h"
 #include "report/price_breaks.h"
 #include "report/quote_json.h"
 #include "report/quote_result.h"
 #include "report/report_text.h"
+#include "web/page_letter.h"
 
 namespace bagquote {
 namespace {
@@ -125,6 +127,18 @@ val styleNames() {
     return names;
 }
 
+// The languages a letter may be written in, each as {code, name}, the name in its own words.
+val letterLanguages() {
+    val languages = val::array();
+    for (const LetterLanguageName& language : kLetterLanguages) {
+        val entry = val::object();
+        entry.set("code", std::string(language.code));
+        entry.set("name", std::string(language.ownName));
+        languages.call<void>("push", entry);
+    }
+    return languages;
+}
+
 // Whether typed text may go into a number field: every character a number character.
 bool acceptsTypedText(const std::string& text) {
     for (std::size_t at = 0; at < text.size();) {
@@ -144,11 +158,6 @@ int lengthLimitOf(const std::string& fieldName) {
 
 std::string normalizedText(const std::string& text) { return normalizedNumberText(text); }
 
-// The quantity entered, when a price-break table can quote it: a whole number of bags.
-std::optional<std::uint64_t> enteredBreakQuantity(const QuoteForm& form) {
-    return wholeBagQuantity(form.text(TextField::quantity));
-}
-
 // The quotes of the page, priced with the book it holds: the built-in one until the page is
 // given another. The book is read once, when it is taken, not at each quote.
 class PageQuotes {
@@ -166,32 +175,64 @@ public:
     std::string version() const { return book_.version; }
 
     // One press of "点我报价", for the report dialog: the form as the run left it, the report,
-    // and the price breaks quoted on copies of the form as pressed, as bagquote-cli --breaks
-    // quotes them. The form crosses back as a member of the answer's object, the rest as JSON.
-    val pressQuote(const val& page) const {
+    // and what the dialog shows of the Chinese letter for the form as pressed on the page's date
+    // (YYYY-MM-DD): its price breaks, quoted on copies of the form as bagquote-cli --breaks
+    // quotes them, its chart and its larger order that costs less. The form crosses back as a
+    // member of the answer's object, the rest as JSON; a date that is no day is the answer's
+    // "error".
+    val pressQuote(const val& page, const std::string& date) const {
         MemoryForm form = formOf(page);
         const MemoryForm asPressed = MemoryForm::copyOf(form);
         const QuoteResult result = runQuote(form, book_);
-        const BreakQuantities breaks = breakQuantitiesFor(enteredBreakQuantity(asPressed));
+        const LetterMaking making =
+            makePageLetter(asPressed, book_, LetterLanguage::chinese, std::nullopt, date);
 
         std::string out;
         JsonObjectWriter answer(out);
         answer.add("report", reportText(result));
-        answer.add("enteredBreak", static_cast<double>(breaks.enteredIndex));
-        JsonArrayWriter rows = answer.addArray("breaks");
-        for (const PriceBreak& priceBreak : quotePriceBreaks(asPressed, book_, breaks.quantities)) {
-            JsonObjectWriter row = rows.addObject();
-            row.add("quantity", std::to_string(priceBreak.quantity));
-            row.add("unitPriceText", priceBreak.quote.unitPriceText());
-            row.add("orderTotal", priceBreak.orderTotalText);
-            row.close();
+        if (making.letter) {
+            addDialogParts(answer, *making.letter);
+        } else {
+            answer.add("error", making.error);
         }
-        rows.close();
         answer.close();
         val pressed = val::object();
         pressed.set("form", objectOf(form));
         pressed.set("json", out);
         return pressed;
+    }
+
+    // The quote letter as bagquote-cli --letter writes it as HTML: `settings` holds "language"
+    // (a code of letterLanguages), "currency" (one of currencies(), or empty for yuan alone) and
+    // "date" (YYYY-MM-DD). The answer's "html", or its "error" when there is no such letter.
+    val letterHtml(const val& page, const val& settings) const {
+        val answer = val::object();
+        const std::string code = textAt(settings, val("language"));
+        const std::optional<LetterLanguage> language = letterLanguageCoded(code);
+        if (!language) {
+            answer.set("error", "no letter language has the code " + code);
+            return answer;
+        }
+        const std::string currency = textAt(settings, val("currency"));
+        const LetterMaking making =
+            makePageLetter(formOf(page), book_, *language,
+                           currency.empty() ? std::nullopt : std::optional{currency},
+                           textAt(settings, val("date")));
+        if (making.letter) {
+            answer.set("html", quoteLetterHtml(*making.letter));
+        } else {
+            answer.set("error", making.error);
+        }
+        return answer;
+    }
+
+    // The currencies the book has rates for, which a letter may show its prices in too.
+    val currencies() const {
+        val codes = val::array();
+        for (const PriceBook::ExchangeRate& rate : book_.exchangeRates) {
+            codes.call<void>("push", rate.currency);
+        }
+        return codes;
     }
 
     // One quote and its report text: what a press computes, without the price breaks.
@@ -229,6 +270,7 @@ EMSCRIPTEN_BINDINGS(bagquote_page) {
     emscripten::function("formMemberNames", &formMemberNames);
     emscripten::function("initialForm", &initialForm);
     emscripten::function("styleNames", &styleNames);
+    emscripten::function("letterLanguages", &letterLanguages);
     emscripten::function("applyPlainFabricPreset", &afterAction<applyPlainFabricPreset>);
     emscripten::function("applyLaminatedPreset", &afterAction<applyLaminatedPreset>);
     emscripten::function("applyStyleSelection", &afterAction<applyStyleSelection>);
@@ -241,6 +283,8 @@ EMSCRIPTEN_BINDINGS(bagquote_page) {
         .function("useBook", &PageQuotes::useBook)
         .function("version", &PageQuotes::version)
         .function("pressQuote", &PageQuotes::pressQuote)
+        .function("letterHtml", &PageQuotes::letterHtml)
+        .function("currencies", &PageQuotes::currencies)
         .function("quoteReport", &PageQuotes::quoteReport)
         .function("quoteJson", &PageQuotes::quoteJson)
         .function("priceBreaksJson", &PageQuotes::priceBreaksJson);

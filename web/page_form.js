@@ -16,6 +16,20 @@ class PageForm {
         this.notice = notice;
         this.bookVersion = null;  // not known until the page has its price book
         this.told = [[], [], null];
+        this.parts = [];
+    }
+
+    // Another keeper of members of the address beside the form (the letter's choices): its
+    // `names`; `show(parameters)` shows what an address gives and answers the names it could not
+    // show (or tells them later through tellUnread); `describe(name)` names one in the notice
+    // with what is shown instead; `pairs()` gives its members for a quote's address.
+    addPart(part) {
+        this.parts.push(part);
+    }
+
+    // Members of a part that it could show only once the page had the core and its book.
+    tellUnread(names) {
+        if (names.length > 0) this.tell([...this.told[0], ...names], this.told[1], this.told[2]);
     }
 
     // The address's member that names the price book, beside the form's members.
@@ -48,7 +62,7 @@ class PageForm {
     // The form in the address: each member by its name, and the price book's version.
     addressOf(form, bookVersion) {
         return '#' + new URLSearchParams([...this.names.map((name) => [name, form[name]]),
-            [PageForm.bookMember, bookVersion]]);
+            [PageForm.bookMember, bookVersion], ...this.parts.flatMap((part) => part.pairs())]);
     }
 
     // The version of the book the page quotes with, which addresses opened are held against.
@@ -81,9 +95,10 @@ class PageForm {
         }
         for (const name of unread) wanted[name] = this.start[name];
         if (unread.size > 0) this.show(wanted);
-        const strangers = [...new Set(parameters.keys())].filter((name) =>
-            !this.names.includes(name) && name !== PageForm.bookMember);
-        this.tell([...unread], strangers, parameters.get(PageForm.bookMember));
+        const partUnread = this.parts.flatMap((part) => part.show(parameters));
+        const known = [...this.names, PageForm.bookMember, ...this.parts.flatMap((p) => p.names)];
+        const strangers = [...new Set(parameters.keys())].filter((name) => !known.includes(name));
+        this.tell([...unread, ...partUnread], strangers, parameters.get(PageForm.bookMember));
     }
 
     // `addressBook`: the version of the book the address's quote was made with, if it names one.
@@ -92,6 +107,8 @@ class PageForm {
         const parts = [];
         if (unread.length > 0) {
             const items = unread.map((name) => {
+                const part = this.parts.find((keeper) => keeper.names.includes(name));
+                if (part) return part.describe(name);
                 const control = document.getElementById(name);
                 const caption = control.labels && control.labels.length > 0
                     ? control.labels[0].textContent : name;

@@ -44,15 +44,13 @@ function render(core, page) {
     page = replaceOnce(page, /(<ul\b[^>]*\bid="styleList"[^>]*>)(<\/ul>)/,
         (_, open, close) => open + items + close, 'the style list');
     // The built-in book's version, shown until the page has taken another book; the report's
-    // title, over the dialog and in the printed quote.
+    // title over the dialog.
     const quotes = new core.PageQuotes();
     page = replaceOnce(page, /(<div\b[^>]*\bid="versionLabel"[^>]*>)(<\/div>)/,
         (_, open, close) => open + escapeHtml(quotes.version()) + close, 'the version line');
     const { title } = JSON.parse(quotes.quoteJson(start));
-    for (const id of ['reportTitle', 'printReportTitle']) {
-        page = replaceOnce(page, new RegExp(`(<h2\\b[^>]*\\bid="${id}"[^>]*>)(</h2>)`),
-            (_, open, close) => open + escapeHtml(title) + close, `the title ${id}`);
-    }
+    page = replaceOnce(page, /(<h2\b[^>]*\bid="reportTitle"[^>]*>)(<\/h2>)/,
+        (_, open, close) => open + escapeHtml(title) + close, 'the report\'s title');
     quotes.delete();
     const json = JSON.stringify(start).replace(/</g, '\\u003c');
     return replaceOnce(page, /<\/body>/,

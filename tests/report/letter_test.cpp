@@ -16,6 +16,7 @@
 #include "report/letter_html.h"
 #include "report/letter_reference.h"
 #include "report/letter_text.h"
+#include "report/letter_texts.h"
 #include "report/quote_letter.h"
 
 namespace bagquote {
@@ -191,6 +192,15 @@ TEST(LetterTest, TheEnteredQuantityTakesItsPlaceAmongTheStandardOnes) {
         const BreakQuantities found = breakQuantitiesFor(c.entered);
         EXPECT_EQ(found.quantities, c.quantities) << c.entered.value_or(0);
         EXPECT_EQ(found.enteredIndex, c.enteredIndex) << c.entered.value_or(0);
+    }
+}
+
+// Codes come from command lines and addresses as typed: only the exact code names a language.
+TEST(LetterTest, OnlyALanguagesOwnCodeNamesIt) {
+    EXPECT_EQ(letterLanguageCoded("zh"), LetterLanguage::chinese);
+    EXPECT_EQ(letterLanguageCoded("en"), LetterLanguage::english);
+    for (const std::string_view code : {"", "ZH", "En", "zh-CN", " en", "en ", "中文", "fr"}) {
+        EXPECT_EQ(letterLanguageCoded(code), std::nullopt) << code;
     }
 }
 

@@ -3,7 +3,9 @@
 random and mutated ones are thrown at the page, on opening and on a change of the address. The
 page must always become usable without an error, each field must show what the address gives
 for it (as the browser reads the address) or its start value, and a start value shown in place
-of an address's value, or a name that is no member of the form, must come with a notice.
+of an address's value, or a name that is no member of the form, must come with a notice. The
+letter's choices (language, currency) are held alike: what the address gives where the page
+offers it, else the first choice and a notice.
 
     tests/web/address_test.py SITE_DIR [OPENINGS] [CHANGES]
 """
@@ -32,6 +34,10 @@ BOOK_MEMBER = "prices"
 BUILT_IN_VERSION = json.loads((page_session.SOURCE_DIR / "engine/prices/built_in_prices.json")
                               .read_text(encoding="utf-8"))["version"]
 BOOKS = [BUILT_IN_VERSION, "2026-春季价格表", "", "\0", "&=#"]
+# The letter's choices: name, what the page offers with the built-in book (the first at start),
+# the notice's name for it, and values an address may give.
+LETTER_CHOICES = [("language", ["zh", "en"], "报价单语言"), ("currency", [""], "报价单币种")]
+LETTER_VALUES = ["zh", "en", "", "fr", "EN", "USD", "\0", "中文", "zh\n"]
 STYLES = ["普通带手提带侧面", "普通带手提不带侧面", "普通打孔带侧面", "平口袋(打孔无手提无侧面）", "折叠式钱包袋",
           "面粉袋", "围裙"]
 # Values a member may be given: everyday ones and texts that break framings and parsers.
@@ -51,7 +57,9 @@ FIXED_CASES = [("a NUL before a field's text", "quantity=2000&width=%0030&height
                ("a line break in a field", "width=3%0A0"),
                ("a name that is no member", "colour=red&quantity=7"),
                ("nothing but separators", "&&=&"),
-               ("a broken escape", "quantity=%E4%B8&width=%&height=%G0")]
+               ("a broken escape", "quantity=%E4%B8&width=%&height=%G0"),
+               ("a letter language the page lacks", "language=fr&quantity=7"),
+               ("a currency the book lacks", "currency=USD&language=en")]
 
 
 def form_address(generator):
@@ -59,6 +67,8 @@ def form_address(generator):
     pairs = [(name, generator.choice(VALUES)) for name in MEMBERS if generator.random() < 0.8]
     if generator.random() < 0.7:
         pairs.append((BOOK_MEMBER, generator.choice(BOOKS)))
+    pairs += [(name, generator.choice(LETTER_VALUES)) for name, _, _ in LETTER_CHOICES
+              if generator.random() < 0.5]
     if pairs and generator.random() < 0.2:
         pairs.append(generator.choice(pairs))
     generator.shuffle(pairs)
@@ -112,7 +122,13 @@ for (const name of members) {
     captions[name] = labels && labels.length ? labels[0].textContent : null;
 }
 const notice = document.getElementById('addressNotice');
-return {shown, given, captions, names: [...parameters.keys()], book: parameters.get('prices'),
+const letter = {};
+const letterGiven = {};
+for (const name of ['language', 'currency']) {
+    letter[name] = document.getElementById('letter' + name[0].toUpperCase() + name.slice(1)).value;
+    letterGiven[name] = parameters.get(name);
+}
+return {shown, given, captions, letter, letterGiven, names: [...parameters.keys()], book: parameters.get('prices'),
         version: document.getElementById('versionLabel').textContent,
         notice: notice && !notice.hidden && notice.offsetHeight > 0 ? notice.textContent : null,
         errors: window.pageErrors, client: !document.getElementById('client').inert};
@@ -150,7 +166,16 @@ class AddressTest(unittest.TestCase):
             elif shown != given:
                 self.assertEqual(shown, self.start[name], f"{name} of {address!r}")
                 replaced.append(name)
-        strangers = [name for name in page["names"] if name not in MEMBERS + [BOOK_MEMBER]]
+        for name, offered, caption in LETTER_CHOICES:
+            given, shown = page["letterGiven"][name], page["letter"][name]
+            if given in offered:
+                self.assertEqual(shown, given, f"{name} of {address!r}")
+            elif given is not None:
+                self.assertEqual(shown, offered[0], f"{name} of {address!r}")
+                replaced.append(name)
+                page["captions"][name] = caption
+        known = MEMBERS + [BOOK_MEMBER] + [name for name, _, _ in LETTER_CHOICES]
+        strangers = [name for name in page["names"] if name not in known]
         another_book = page["book"] is not None and page["book"] != page["version"]
         if replaced or strangers or another_book:
             self.assertIsNotNone(page["notice"], f"no notice for {address!r}")

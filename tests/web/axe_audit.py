@@ -1,18 +1,21 @@
 #!/usr/bin/python3
 """axe-core (npm, installed into tests/web/node_modules by scripts/test-web.sh) on the page in
-headless Chromium, in four states (as it loads, with the report dialog open, with the style
-list open, with the notices of a refused price book and of an address made with another book)
-at the window's width and a phone's: any violation fails.
+headless Chromium, in five states (as it loads, with the report dialog open, with the dialog of a
+price book with exchange rates after its letter was printed, with the style list open, with the
+notices of a refused price book and of an address made with another book) at the window's width
+and a phone's: any violation fails.
 
     tests/web/axe_audit.py SITE_DIR
 """
 
 import contextlib
+import json
 import pathlib
 import sys
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.support.ui import WebDriverWait
 
 import page_session
 
@@ -32,11 +35,22 @@ STATES = {
     "at load": ("built", "", lambda driver: None),
     "dialog open": ("built", "", lambda driver: driver.execute_script(
         "document.getElementById('quoteButton').click()")),
+    "dialog of a book with rates, letter printed": ("book with rates", "#currency=USD",
+                                                    lambda driver: print_letter(driver)),
     "style list open": ("built", "", lambda driver: ActionChains(driver).click(
         driver.find_element("id", "style")).perform()),
     "notices shown": ("refused book", "#quantity=3000&prices=another",
                       lambda driver: both_notices_shown(driver)),
 }
+
+
+def print_letter(driver):
+    driver.execute_script("document.getElementById('quoteButton').click();"
+                          "document.getElementById('printButton').click()")
+    WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+        "const frame = document.getElementById('letterFrame');"
+        "return frame && frame.contentDocument.readyState === 'complete' &&"
+        "    document.getElementById('letterCurrency').offsetHeight > 0"))
 
 
 def both_notices_shown(driver):
@@ -53,8 +67,14 @@ class AxeAudit(unittest.TestCase):
         cls.server = page_session.SiteServer(SITE_DIR)
         cls.refused_book_site = page_session.SiteCopy(SITE_DIR)
         (cls.refused_book_site.path / "prices.json").write_text("{", encoding="utf-8")
+        cls.rates_site = page_session.SiteCopy(SITE_DIR)
+        book_file = cls.rates_site.path / "prices.json"
+        book = json.loads(book_file.read_text(encoding="utf-8"))
+        book["exchangeRates"] = [{"currency": "USD", "perYuan": 0.1382, "date": "2026-12-01"}]
+        book_file.write_text(json.dumps(book, ensure_ascii=False), encoding="utf-8")
         cls.pages = {"built": cls.server.url + "index.html",
-                     "refused book": cls.refused_book_site.page}
+                     "refused book": cls.refused_book_site.page,
+                     "book with rates": cls.rates_site.page}
         cls.driver = page_session.start_chromium(1280, 900)
         cls.driver.set_script_timeout(30)
         cls.axe = AXE.read_text(encoding="utf-8")
@@ -64,6 +84,7 @@ class AxeAudit(unittest.TestCase):
         cls.driver.quit()
         cls.server.stop()
         cls.refused_book_site.close()
+        cls.rates_site.close()
 
     def test_no_violation_in_any_state_at_either_width(self):
         for screen, emulate in SCREENS.items():

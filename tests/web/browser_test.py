@@ -2,7 +2,8 @@
 """The web page in Debian's Chromium, headless, driven through chromium-driver with real key
 presses and mouse clicks: the window's start state, layout and texts, presets, style pick,
 clear, focus order and Enter, the typing filter, normalisation, the report dialog against
-bagquote-cli, price breaks, the address, the phone layout and the page opened from disk.
+bagquote-cli, price breaks, the address, the phone layout and the page opened from disk (the
+printed letter: letter_test.py).
 
     tests/web/browser_test.py SITE_DIR BAGQUOTE_CLI [SCREENSHOT_DIR]
 """
@@ -472,35 +473,6 @@ class PageTest(unittest.TestCase):
         self.click("okButton")
         WebDriverWait(self.driver, 5).until(lambda d: self.focused() == "quoteButton")
         self.assertFalse(self.dialog_open())
-
-    def test_the_printed_quote_holds_the_order_report_and_price_breaks(self):
-        self.retype("quantity", "5000")
-        self.click("invoiceControl")
-        self.click("quoteButton")
-        self.driver.execute_script("window.print = () => { window.printed = true; }")
-        self.click("printButton")
-        self.assertTrue(self.driver.execute_script("return window.printed"))
-        order = self.driver.execute_script(
-            "return [...document.querySelectorAll('#printOrder tr')].map("
-            "row => [row.cells[0].textContent, row.cells[1].textContent])")
-        entered = {**INITIAL, "quantity": "5000"}
-        self.assertEqual(order, [[CAPTIONS[field], entered[field]] for field in FIELDS] +
-                         [["样式", "普通带手提带侧面"], ["普通布料", "是"], ["覆膜", "否"], ["发票", "是"]])
-        report = cli_json("--quantity=5000", "--invoice")["report"]
-        self.assertEqual(self.driver.execute_script(
-            "return document.getElementById('printReport').textContent"), report)
-        self.assertEqual(self.driver.execute_script(
-            "return document.querySelectorAll('#printBreaks tbody tr').length"), 6)
-        self.assertRegex(self.element("printDate").get_attribute("textContent"), r"\d{4}/\d+/\d+")
-
-        self.keys(Keys.ESCAPE)
-        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
-        try:
-            self.assertTrue(self.element("printLetter").is_displayed())
-            self.assertFalse(self.element("window").is_displayed())
-            self.save_screenshot("print-letter.png")
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
     def test_an_entered_quantity_gets_its_own_price_break(self):
         self.retype("quantity", "2500")

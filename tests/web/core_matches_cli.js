@@ -12,6 +12,8 @@ const path = require('node:path');
 
 const [siteDir, cli, formCountArgument] = process.argv.slice(2);
 const kFormCount = Number(formCountArgument ?? 2400);
+// The page's date, which a press's price breaks do not depend on.
+const kLetterDate = '2026-12-13';
 
 // Node 20 has a fetch() that cannot fetch a file path; the core's loader would try it.
 delete globalThis.fetch;
@@ -181,7 +183,7 @@ function breakQuantityTable(quotes) {
     for (const [quantity, expected, enteredIndex] of cases) {
         const form = workedExamples()[0];
         form.texts.quantity = quantity;
-        const answer = JSON.parse(quotes.pressQuote(coreForm(form)).json);
+        const answer = JSON.parse(quotes.pressQuote(coreForm(form), kLetterDate).json);
         const quantities = answer.breaks.map((row) => row.quantity);
         if (JSON.stringify(quantities) !== JSON.stringify(expected) ||
             answer.enteredBreak !== enteredIndex) {
@@ -252,7 +254,7 @@ async function main() {
         const native = JSON.parse(runCli([...cliOptions(form), '--json']));
         differences.push(...differencesOf(label, native, JSON.parse(quotes.quoteJson(coreForm(form)))));
 
-        const pressed = JSON.parse(quotes.pressQuote(coreForm(form)).json);
+        const pressed = JSON.parse(quotes.pressQuote(coreForm(form), kLetterDate).json);
         if (pressed.report !== native.report) differences.push(`${label}: the press's report`);
         const quantities = pressed.breaks.map((row) => row.quantity).join(',');
         // --breaks sets the quantity itself.

@@ -106,11 +106,19 @@ class PriceBookTest(unittest.TestCase):
                     urllib.parse.urlsplit(self.driver.current_url).fragment)
                 self.assertEqual(address["prices"], [version])
 
-                self.driver.execute_script("window.print = () => { window.printed = true; }")
+                # The letter printed is the command line's with the same book.
+                self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+                    "source": "window.print = () => { window.top.printed = true; };"})
                 self.driver.find_element("id", "printButton").click()
-                self.assertTrue(self.driver.execute_script("return window.printed"))
-                self.assertEqual(self.driver.execute_script(
-                    "return document.getElementById('printPriceBook').textContent"), version)
+                WebDriverWait(self.driver, 5).until(
+                    lambda d: d.execute_script("return window.printed"))
+                date, letter = self.driver.execute_script(
+                    "return [new Date().toLocaleDateString('sv-SE'),"
+                    "        document.getElementById('letterFrame').srcdoc]")
+                self.assertEqual(letter, subprocess.run(
+                    [CLI, "--prices", str(self.book_file), "--letter", "-", f"--date={date}"],
+                    check=True, capture_output=True, text=True).stdout)
+                self.assertIn(f"<td>{version}</td>", letter)
                 self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
 
     def test_a_book_that_cannot_be_used_is_told_and_the_built_in_one_quotes(self):
