@@ -84,7 +84,17 @@ std::string marks(const std::vector<ChartPoint>& points) {
     return svg;
 }
 
+bool hasPoints(const QuoteLetter& letter) { return !chartPoints(letter).empty(); }
+
 }  // namespace
+
+std::string letterChartImage(const QuoteLetter& letter, std::string_view source) {
+    if (!hasPoints(letter)) return {};
+    return "<img class=\"chart\" src=\"" + escapedHtml(source) + "\" width=\"" +
+           std::to_string(std::lround(kWidth)) + "\" height=\"" +
+           std::to_string(std::lround(kHeight)) + "\" alt=\"" +
+           escapedHtml(letter.texts->chartTitle) + "\">\n";
+}
 
 std::string letterChartSvg(const QuoteLetter& letter) {
     const std::vector<ChartPoint> points = chartPoints(letter);

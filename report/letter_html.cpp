@@ -6,8 +6,8 @@
 namespace bagquote {
 namespace {
 
-constexpr std::string_view kStyleSheet = R"css(@page { size: A4; margin: 16mm 18mm; }
-body { font: 10pt/1.3 "Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Zen Hei",
+constexpr std::string_view kStyleSheet =
+    R"css(body { font: 10pt/1.3 "Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Zen Hei",
        "Microsoft YaHei", sans-serif; color: #000; background: #fff; margin: 0 auto;
        max-width: 174mm; }
 h1 { font-size: 17pt; margin: 0 0 2pt; }
@@ -76,7 +76,10 @@ std::string head(const QuoteLetter& letter) {
                        "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     html += escapedHtml(std::string(t.factoryName) + " " + std::string(t.letterTitle) + " " +
                         letter.reference);
-    return html + "</title>\n<style>\n" + std::string(kStyleSheet) + "</style>\n</head>\n";
+    const std::string page =
+        "@page { size: A4; margin: " + std::to_string(kLetterPageMarginTopBottomMm) + "mm " +
+        std::to_string(kLetterPageMarginLeftRightMm) + "mm; }\n";
+    return html + "</title>\n<style>\n" + page + std::string(kStyleSheet) + "</style>\n</head>\n";
 }
 
 std::string facts(const QuoteLetter& letter) {
@@ -87,9 +90,8 @@ std::string facts(const QuoteLetter& letter) {
                       {std::string(t.priceBookCaption), letter.priceBookVersion}});
 }
 
-}  // namespace
-
-std::string quoteLetterHtml(const QuoteLetter& letter) {
+// The letter around its chart, drawn as the caller gives it.
+std::string letterHtml(const QuoteLetter& letter, const std::string& chart) {
     const LetterTexts& t = *letter.texts;
     std::string html = head(letter) + "<body>\n";
     html += heading("h1", std::string(t.factoryName) + " " + std::string(t.letterTitle));
@@ -104,13 +106,23 @@ std::string quoteLetterHtml(const QuoteLetter& letter) {
     if (!letter.reportText.empty()) html += "<pre>" + escapedHtml(letter.reportText) + "</pre>\n";
     html += paragraph("cheaper", letter.cheaperOrderLine);
     html += heading("h2", t.breaksHeading);
-    html += "<div class=\"prices\">\n" + breaksTable(letter) + letterChartSvg(letter) + "</div>\n";
+    html += "<div class=\"prices\">\n" + breaksTable(letter) + chart + "</div>\n";
     html += paragraph("rate", letter.rateLine);
     if (!letter.cuttingPlan.empty()) {
         html += heading("h2", t.cuttingHeading) + rowsTable(letter.cuttingPlan);
     }
     html += paragraph("fine-print", t.finePrint);
     return html + "</body>\n</html>\n";
+}
+
+}  // namespace
+
+std::string quoteLetterHtml(const QuoteLetter& letter) {
+    return letterHtml(letter, letterChartSvg(letter));
+}
+
+std::string quoteLetterHtml(const QuoteLetter& letter, std::string_view chartSource) {
+    return letterHtml(letter, letterChartImage(letter, chartSource));
 }
 
 }  // namespace bagquote

@@ -28,7 +28,10 @@ QuoteResult quoteResultOf(const QuoteForm& form, const PriceBook& book, QuoteFig
 }
 
 QuoteResult runQuote(QuoteForm& form, const PriceBook& book) {
-    return quoteResultOf(form, book, computeQuote(form, book));
+    MemoryForm asEntered = MemoryForm::copyOf(form);
+    QuoteResult result = quoteResultOf(form, book, computeQuote(form, book));
+    result.asEntered = std::move(asEntered);
+    return result;
 }
 
 }  // namespace bagquote

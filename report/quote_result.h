@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/form/form_defaults.h"
+#include "engine/form/memory_form.h"
 #include "engine/form/quote_form.h"
 #include "engine/prices/price_book.h"
 #include "engine/quote/quote_figures.h"
@@ -38,6 +40,9 @@ struct QuoteResult {
     QuoteFigures figures;
     FormTexts form;
     std::string report;  // as the report box shows it, CR LF between the lines
+    // The form as the run found it, before its corrections: what price breaks and a letter
+    // quote anew, as the command line and the page do. None for figures computed elsewhere.
+    std::optional<MemoryForm> asEntered;
 
     const std::string& unitPriceText() const { return figures.unitPriceText; }
 };
@@ -47,7 +52,7 @@ QuoteResult quoteResultOf(const QuoteForm& form, const PriceBook& book, QuoteFig
 QuoteResult quoteResultOf(const QuoteForm&, const PriceBook&&, QuoteFigures) = delete;
 
 // One press of the quote button: computeQuote with the book, which may correct fields of the
-// form, then the result that a front end shows its own way.
+// form, then the result that a front end shows its own way, with the form as it was entered.
 QuoteResult runQuote(QuoteForm& form, const PriceBook& book);
 // A result names its book: a book that ends with the call would leave it naming none.
 QuoteResult runQuote(QuoteForm&, const PriceBook&&) = delete;

@@ -9,17 +9,18 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config nlohmann-json3-dev
-    qt6-base-dev libfontconfig-dev fonts-noto-cjk fonts-wqy-microhei
+    qt6-base-dev qt6-svg-dev libfontconfig-dev fonts-noto-cjk fonts-wqy-microhei
 )
 web_packages=(cmake ninja-build nlohmann-json3-dev emscripten node-acorn nodejs brotli)
 format_packages=(clang-format-14)
 # The suites and benchmarks, valgrind and the sanitizers, the fuzzers, the headless browser that
-# works the page, the desktop files' validators, the manual pages' formatter and the package's.
+# works the page, the desktop files' validators, the manual pages' formatter and the package's,
+# and poppler's tools that read back the quote letter printed to PDF.
 test_only_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev valgrind
     chromium chromium-driver python3-selenium
-    desktop-file-utils appstream groff-base dpkg-dev file lintian
+    desktop-file-utils appstream groff-base dpkg-dev file lintian poppler-utils
 )
 
 [ $# -gt 0 ] || { echo "usage: scripts/setup.sh run|web|format|test ..." >&2; exit 2; }

@@ -4,19 +4,48 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "engine/form/memory_form.h"
 #include "report/quote_result.h"
 
 namespace bagquote {
+
+class PriceBreaksPanel;
 
 // How the window shows a quote's result; returns once the person has seen it. The program shows
 // the report box; tests keep the results instead.
 using ReportPresenter = std::function<void(const QuoteResult&)>;
 
-// The box that shows a report, not yet shown: the report is its text and, for assistive
-// technology, its description, so that a screen reader reads it when the box opens. A modal
-// message box with one OK button and no icon; the text can be selected and copied.
-std::unique_ptr<QMessageBox> makeReportBox(const QuoteResult& result);
+// The box that shows a report: a modal message box with one OK button and no icon, the report
+// as its text, selectable, and for assistive technology its description, so that a screen reader
+// reads it when the box opens. Below the report, when the quote has a price (a number), the
+// price breaks of the order as entered, their chart, a larger order that costs less and
+// "打印报价单…", which prints the quote letter in Chinese or English; a quote without a price
+// (an infinity or NaN) shows the report alone.
+class ReportBox final : public QMessageBox {
+    Q_OBJECT
+
+public:
+    explicit ReportBox(const QuoteResult& result);
+
+    // The part below the report; none for a quote without a price.
+    PriceBreaksPanel* priceBreaks() const { return priceBreaks_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void addPriceBreaks();
+    void printLetter();
+
+    std::optional<MemoryForm> asEntered_;
+    const PriceBook* book_ = nullptr;
+    PriceBreaksPanel* priceBreaks_ = nullptr;
+};
+
+// The report box of a result, not yet shown.
+std::unique_ptr<ReportBox> makeReportBox(const QuoteResult& result);
 
 // Shows the report box and returns once it is closed.
 void showReportBox(const QuoteResult& result);

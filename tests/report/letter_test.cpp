@@ -12,6 +12,7 @@
 #include "engine/form/memory_form.h"
 #include "engine/prices/built_in_price_book.h"
 #include "report/break_quantities.h"
+#include "report/letter_chart.h"
 #include "report/letter_html.h"
 #include "report/letter_reference.h"
 #include "report/letter_text.h"
@@ -117,6 +118,27 @@ TEST(LetterTest, HtmlIsEscapedAndHoldsNothingFromElsewhere) {
     for (const char* outside : {"<script", "src=", "href=", "url(", "@import"}) {
         EXPECT_EQ(html.find(outside), std::string::npos) << outside;
     }
+}
+
+// For a renderer without inline SVG the chart is an image the renderer fills; nothing else of
+// the letter changes. A letter without a chart has no image either.
+TEST(LetterTest, TheChartCanBeAnImageReference) {
+    const PriceBook book = builtInPriceBook();
+    MemoryForm form;
+    const std::vector<std::uint64_t> quantities{1000, 2000};
+    const LetterSettings settings = settingsFor(LetterLanguage::chinese, std::nullopt);
+    const QuoteLetter letter = *makeQuoteLetter(form, book, quantities, settings).letter;
+    std::string expected = quoteLetterHtml(letter);
+    const std::string svg = letterChartSvg(letter);
+    ASSERT_NE(expected.find(svg), std::string::npos);
+    expected.replace(expected.find(svg), svg.size(),
+                     "<img class=\"chart\" src=\"chart&amp;1.png\" width=\"250\" height=\"170\" "
+                     "alt=\"单价随数量的变化\">\n");
+    EXPECT_EQ(quoteLetterHtml(letter, "chart&1.png"), expected);
+
+    form.setText(TextField::width, "1e999");  // an infinite width: no price is a number
+    const QuoteLetter unpriced = *makeQuoteLetter(form, book, quantities, settings).letter;
+    EXPECT_EQ(quoteLetterHtml(unpriced, "chart.png").find("<img"), std::string::npos);
 }
 
 TEST(LetterTest, ValidityCountsCalendarDays) {

@@ -118,6 +118,10 @@ TEST(QuoteReportTest, QuoteRunKeepsTheFinalFiguresAndTexts) {
     EXPECT_EQ(result.form.text(TextField::side), "0");
     EXPECT_EQ(form.text(TextField::side), "0");
     EXPECT_NE(result.report.find("\r\n\r\n您刚输入的产品类型为：围裙\r\n"), std::string::npos);
+    // As entered, for price breaks and letters that quote the order anew.
+    ASSERT_TRUE(result.asEntered);
+    EXPECT_EQ(result.asEntered->text(TextField::side), "8");
+    EXPECT_EQ(result.asEntered->styleText(), kStyleApron);
 }
 
 // The report holds a field's text whole, line breaks and all.

@@ -29,6 +29,21 @@ StrayModalCloser::StrayModalCloser() {
     timer_.start();
 }
 
+ModalSteps::ModalSteps(std::vector<Step> steps) : steps_(std::move(steps)) {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { takeStep(); });
+    timer_.start();
+}
+
+void ModalSteps::takeStep() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == last_ || allTaken()) return;
+    if (steps_[next_](*modal)) {
+        ++next_;
+        last_ = modal;
+    }
+}
+
 void ModalGuardedTest::init() { guard_ = std::make_unique<StrayModalCloser>(); }
 
 void ModalGuardedTest::cleanup() {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,26 @@ public:
     ReportRecorder recorder;
     FakeLinkOpener opener;
     QuoteWindow window;
+};
+
+// Works the modal windows that open in turn, while the test's click or exec waits: the next step
+// is given the active modal window until it takes one (returns true), then the next step the
+// next window; a window a step does not take, such as the box a dialog returns to, or one not
+// ready yet, is offered again at the next look.
+class ModalSteps {
+public:
+    using Step = std::function<bool(QWidget& modal)>;
+    explicit ModalSteps(std::vector<Step> steps);
+    std::size_t taken() const { return next_; }
+    bool allTaken() const { return next_ == steps_.size(); }
+
+private:
+    void takeStep();
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QWidget* last_ = nullptr;
+    QTimer timer_;
 };
 
 // Base of the window test objects: fails a test function that left a modal window open, after
