@@ -8,11 +8,11 @@
 #include "cli/batch_row_output.h"
 #include "cli/batch_rows.h"
 #include "cli/byte_order_mark.h"
-#include "cli/cell_checks.h"
 #include "cli/cli_messages.h"
 #include "cli/csv_reader.h"
 #include "cli/exit_codes.h"
 #include "cli/form_settings.h"
+#include "cli/input_checks.h"
 #include "cli/text_encoding.h"
 
 namespace bagquote {
@@ -49,7 +49,7 @@ int runBatch(std::istream& in, const CliRequest& request, const PriceBook& book,
     }
     const bool guessedUtf8 =
         request.encoding == EncodingChoice::detect && encoding == Encoding::utf8;
-    const RowReading reading{header, request.form, FormChecks(!request.asTyped), request.asTyped,
+    const RowReading reading{header, request.form, InputChecks(!request.asTyped), request.asTyped,
                              guessedUtf8};
     // JSON is always UTF-8; CSV goes out in the file's own encoding.
     const bool writeAsUtf8 = request.json || encoding == Encoding::utf8;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cli/cell_checks.h"
+#include "cli/input_checks.h"
 #include "engine/form/setting_table.h"
 #include "engine/quote/quote_run.h"
 #include "report/price_breaks.h"
@@ -17,13 +17,13 @@ constexpr std::string_view kNo = "no";
 
 // The order total as --breaks computes it, for a quantity that is a whole number of pieces;
 // empty for any other.
-std::string orderTotalOf(const QuoteFigures& figures, const FormTexts& form) {
+std::string orderTotalOf(const QuoteFigures& figures, const QuotedForm& form) {
     const std::optional<std::uint64_t> quantity = wholeBagQuantity(form.text(TextField::quantity));
     return quantity ? orderTotalText(figures.unitPriceText, *quantity) : std::string{};
 }
 
 void appendCsvRow(std::string& out, const BatchRow& row, const QuoteFigures& figures,
-                  const FormTexts& form) {
+                  const QuotedForm& form) {
     for (const std::string& input : row.inputs) {
         appendCsvField(out, input);
         out += ',';
@@ -82,13 +82,13 @@ void formatRows(std::vector<BatchRow>& rows, std::size_t first, std::size_t last
         BatchRow& row = rows[i];
         if (!row.errors.empty()) continue;
         QuoteFigures figures = computeQuote(row.form, *format.book);
-        FormChecks::checkPrice(figures, format.asTyped ? row.warnings : row.errors);
+        InputChecks::checkPrice(figures, format.asTyped ? row.warnings : row.errors);
         if (!row.errors.empty()) continue;
         if (format.json) {
             appendJsonRow(out, row, quoteResultOf(row.form, *format.book, std::move(figures)),
                           *format.columnNames);
         } else {
-            appendCsvRow(out, row, figures, FormTexts::of(row.form));
+            appendCsvRow(out, row, figures, QuotedForm::of(row.form));
         }
     }
 }

@@ -66,7 +66,7 @@ void prepareRow(const CsvRecord& record, const RowReading& reading, TextConverte
         }
     }
     std::vector<std::string>& findings = reading.asTyped ? row.warnings : row.errors;
-    reading.checks.checkBeforeQuote(row.form, findings);
+    reading.checks.prepareForQuote(row.form, findings);
     if (reading.guessedUtf8 && !findings.empty()) hintAtGbk(row.form.styleText(), findings);
 }
 

@@ -6,8 +6,8 @@
 
 #include "cli/batch_header.h"
 #include "cli/batch_row_output.h"
-#include "cli/cell_checks.h"
 #include "cli/csv_reader.h"
+#include "cli/input_checks.h"
 #include "cli/text_encoding.h"
 #include "engine/form/memory_form.h"
 
@@ -17,7 +17,7 @@ namespace bagquote {
 struct RowReading {
     const BatchHeader& header;
     const MemoryForm& givenForm;
-    FormChecks checks;
+    InputChecks checks;
     bool asTyped;
     bool guessedUtf8;  // told from the file's start, not asked for
 };

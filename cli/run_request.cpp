@@ -11,9 +11,9 @@
 
 #include "cli/batch_quote.h"
 #include "cli/break_list.h"
-#include "cli/cell_checks.h"
 #include "cli/cli_messages.h"
 #include "cli/exit_codes.h"
+#include "cli/input_checks.h"
 #include "cli/letter_output.h"
 #include "cli/price_break_table.h"
 #include "report/break_quantities.h"
@@ -64,11 +64,11 @@ std::string singleQuoteJson(const QuoteResult& result, const QuoteForm& asEntere
 int printSingleQuote(CliRequest& request, const PriceBook& book, std::ostream& out,
                      std::ostream& err) {
     std::vector<std::string> findings;
-    const FormChecks checks(false);  // a single quote is the window's, grouped numbers and all
-    checks.checkBeforeQuote(request.form, findings);
+    const InputChecks checks(false);  // a single quote is the window's, grouped numbers and all
+    checks.prepareForQuote(request.form, findings);
     const MemoryForm asEntered = MemoryForm::copyOf(request.form);
     const QuoteResult result = runQuote(request.form, book);
-    FormChecks::checkPrice(result.figures, findings);
+    InputChecks::checkPrice(result.figures, findings);
     if (reportFindings(findings, request.strict, err)) return kExitFailure;
     if (request.json) {
         out << singleQuoteJson(result, asEntered, book) << '\n';
@@ -99,9 +99,9 @@ bool readBreaksFile(CliRequest& request, std::ostream& err) {
 int printLetter(CliRequest& request, const PriceBook& book, std::ostream& out, std::ostream& err) {
     if (!readBreaksFile(request, err)) return kExitUsageError;
     std::vector<std::string> findings;
-    FormChecks(false).checkBeforeQuote(request.form, findings);
+    InputChecks(false).prepareForQuote(request.form, findings);
     MemoryForm copy = MemoryForm::copyOf(request.form);
-    FormChecks::checkPrice(runQuote(copy, book).figures, findings);
+    InputChecks::checkPrice(runQuote(copy, book).figures, findings);
     if (reportFindings(findings, request.strict, err)) return kExitFailure;
     const std::vector<std::uint64_t> quantities =
         !request.breaks.empty()
@@ -115,10 +115,10 @@ int printPriceBreaks(CliRequest& request, const PriceBook& book, std::ostream& o
                      std::ostream& err) {
     if (!readBreaksFile(request, err)) return kExitUsageError;
     std::vector<std::string> findings;
-    FormChecks(false).checkBeforeQuote(request.form, findings);
+    InputChecks(false).prepareForQuote(request.form, findings);
     const std::vector<PriceBreak> breaks = quotePriceBreaks(request.form, book, request.breaks);
     for (const PriceBreak& priceBreak : breaks) {
-        FormChecks::checkPrice(priceBreak.quote.figures, findings);
+        InputChecks::checkPrice(priceBreak.quote.figures, findings);
     }
     if (reportFindings(findings, request.strict, err)) return kExitFailure;
     out << (request.json ? priceBreaksJson(breaks) + "\n" : priceBreakTable(breaks));

@@ -64,7 +64,7 @@ json faceJson(const FontFace& face) {
 
 json formJson() {
     json controls = json::array();
-    for (const ControlRow& row : formControls()) controls.push_back(controlJson(row));
+    for (const ControlRow& row : controlRows()) controls.push_back(controlJson(row));
     json focusOrder = json::array();
     for (const ControlId id : kFocusOrder) focusOrder.push_back(controlKey(id));
     json links = json::array();

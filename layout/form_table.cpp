@@ -153,7 +153,7 @@ static_assert(fieldsFindTheirControls(), "each text field's control carries its 
 
 }  // namespace
 
-std::span<const ControlRow> formControls() { return kControls; }
+std::span<const ControlRow> controlRows() { return kControls; }
 
 const ControlRow& controlRow(ControlId id) { return kControls[static_cast<std::size_t>(id)]; }
 

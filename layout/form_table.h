@@ -113,7 +113,7 @@ struct ControlRow {
 };
 
 // Every control of the window, in id order.
-std::span<const ControlRow> formControls();
+std::span<const ControlRow> controlRows();
 const ControlRow& controlRow(ControlId id);
 
 // The order in which Tab and Enter walk the controls, wrapping round after the last. Hidden

@@ -65,7 +65,7 @@ void appendQuoteCsvHeader(std::string& out) {
     out += settingRow(Setting::style).name;
 }
 
-void appendQuoteCsvColumns(std::string& out, const QuoteFigures& figures, const FormTexts& form) {
+void appendQuoteCsvColumns(std::string& out, const QuoteFigures& figures, const QuotedForm& form) {
     appendCsvField(out, figures.unitPriceText);
     out += ',';
     out += roundTripText(figures.unitPrice);

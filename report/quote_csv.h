@@ -18,6 +18,6 @@ void appendQuoteCsvHeader(std::string& out);
 // A quote's columns in that order, comma-separated, without a line end: the price text, the
 // unit price as a shortest round-trip number, the cutting plan as the report writes it. Takes
 // the figures and the form the run left, so that a batch need not build the report's lines.
-void appendQuoteCsvColumns(std::string& out, const QuoteFigures& figures, const FormTexts& form);
+void appendQuoteCsvColumns(std::string& out, const QuoteFigures& figures, const QuotedForm& form);
 
 }  // namespace bagquote

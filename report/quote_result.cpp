@@ -7,8 +7,8 @@
 
 namespace bagquote {
 
-FormTexts FormTexts::of(const QuoteForm& form) {
-    FormTexts texts;
+QuotedForm QuotedForm::of(const QuoteForm& form) {
+    QuotedForm texts;
     for (const TextField field : kAllTextFields) {
         texts.fields[static_cast<std::size_t>(field)] = form.text(field);
     }
@@ -22,7 +22,7 @@ QuoteResult quoteResultOf(const QuoteForm& form, const PriceBook& book, QuoteFig
     QuoteResult result;
     result.priceBook = &book;
     result.figures = std::move(figures);
-    result.form = FormTexts::of(form);
+    result.form = QuotedForm::of(form);
     result.report = buildReportText(result.form, result.figures);
     return result;
 }

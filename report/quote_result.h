@@ -18,13 +18,13 @@ inline constexpr std::string_view kQuoteReportTitle = "系统为您计算的单�
 
 // The form as a quote left it: the texts after the run, which a quote may have corrected, the
 // style and the two choices that priced it.
-struct FormTexts {
+struct QuotedForm {
     std::array<std::string, kAllTextFields.size()> fields;
     std::string style;
     const FabricChoice* fabric = &kInitialFabric;
     bool invoice = false;
 
-    static FormTexts of(const QuoteForm& form);
+    static QuotedForm of(const QuoteForm& form);
     const std::string& text(TextField field) const {
         return fields[static_cast<std::size_t>(field)];
     }
@@ -38,7 +38,7 @@ struct QuoteResult {
     // The book the quote was priced with, which must outlive the result.
     const PriceBook* priceBook = nullptr;
     QuoteFigures figures;
-    FormTexts form;
+    QuotedForm form;
     std::string report;  // as the report box shows it, CR LF between the lines
     // The form as the run found it, before its corrections: what price breaks and a letter
     // quote anew, as the command line and the page do. None for figures computed elsewhere.

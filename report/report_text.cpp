@@ -66,7 +66,7 @@ constexpr std::array<ReportPiece, 33> kReportPieces{{
 
 }  // namespace
 
-std::string buildReportText(const FormTexts& form, const QuoteFigures& figures) {
+std::string buildReportText(const QuotedForm& form, const QuoteFigures& figures) {
     std::string report;
     report.reserve(kTypicalReportBytes);
     for (const ReportPiece& piece : kReportPieces) {
@@ -84,7 +84,7 @@ std::string buildReportText(const FormTexts& form, const QuoteFigures& figures) 
 const std::string& reportText(const QuoteResult& result) { return result.report; }
 
 std::string buildQuoteReportText(const QuoteForm& form, const QuoteFigures& figures) {
-    return buildReportText(FormTexts::of(form), figures);
+    return buildReportText(QuotedForm::of(form), figures);
 }
 
 }  // namespace bagquote

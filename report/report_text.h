@@ -11,7 +11,7 @@ namespace bagquote {
 // The report's twelve lines, joined by CR LF with no line break at the end: the unit price, the
 // inputs as they stand and the cutting plan. Field texts go in as they stand after the run,
 // unconverted; the cut figures as realToText writes them.
-std::string buildReportText(const FormTexts& form, const QuoteFigures& figures);
+std::string buildReportText(const QuotedForm& form, const QuoteFigures& figures);
 
 // The report text as the report box shows it.
 const std::string& reportText(const QuoteResult& result);

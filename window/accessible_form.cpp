@@ -82,7 +82,7 @@ QAccessibleInterface* formAccessible(const QString& /*className*/, QObject* obje
 
 }  // namespace
 
-void makeFormAccessible(const FormControls& controls) {
+void makeFormAccessible(const ControlsById& controls) {
     // Qt keeps a factory only once, however often a window installs it.
     QAccessible::installFactory(&formAccessible);
     for (const AccessibleNameRow& row : formAccessibleNames()) {

@@ -93,8 +93,8 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent, const FormFonts& fo
 
 }  // namespace
 
-FormControls buildFormControls(QWidget& window, LinkOpener& opener) {
-    FormControls controls;
+ControlsById buildFormControls(QWidget& window, LinkOpener& opener) {
+    ControlsById controls;
     QList<QWidget*> groupBoxes;
     const FormFonts fonts(QFontDatabase::families());
     // Before the controls are made in it, which take it as they are made.
@@ -104,7 +104,7 @@ FormControls buildFormControls(QWidget& window, LinkOpener& opener) {
     // never read for that. The report box and the fields' menus keep the application's font.
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(window.font());
-    for (const ControlRow& row : formControls()) {
+    for (const ControlRow& row : controlRows()) {
         // A parent's row comes before its children's.
         QWidget* parent = row.parent ? &controls.get(*row.parent) : &window;
         QWidget* control = makeControl(row, parent, fonts, opener);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/form_controls.h"
+#include "window/controls_by_id.h"
 
 class QWidget;
 
@@ -11,6 +11,6 @@ class LinkOpener;
 // Creates every control of the form table on the window, named after its row, with its text,
 // font, colours and geometry; hidden controls stay hidden. Group boxes lie behind the rest.
 // Returns them by their ids.
-FormControls buildFormControls(QWidget& window, LinkOpener& opener);
+ControlsById buildFormControls(QWidget& window, LinkOpener& opener);
 
 }  // namespace bagquote

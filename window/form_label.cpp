@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "window/form_text.h"
+#include "window/control_text.h"
 
 namespace bagquote {
 
@@ -29,7 +29,7 @@ void FormLabel::setFittedText(const QString& text, int smallestPixelSize) {
 void FormLabel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    drawFormText(painter, rect(), text_, font(), alignment_, wordWrap_);
+    drawControlText(painter, rect(), text_, font(), alignment_, wordWrap_);
 }
 
 }  // namespace bagquote

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "window/control_text.h"
 #include "window/form_layout_qt.h"
-#include "window/form_text.h"
 #include "window/link_opener.h"
 
 namespace bagquote {
@@ -30,7 +30,7 @@ QColor HyperlinkLabel::currentColour() const {
 void HyperlinkLabel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setPen(currentColour());
-    drawFormText(painter, rect(), shownText(), font(), Qt::AlignCenter, false);
+    drawControlText(painter, rect(), shownText(), font(), Qt::AlignCenter, false);
 }
 
 void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {

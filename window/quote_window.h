@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/prices/price_book.h"
-#include "window/form_controls.h"
+#include "window/controls_by_id.h"
 #include "window/report_box.h"
 
 namespace bagquote {
@@ -47,7 +47,7 @@ private:
 
     PriceBook book_;
     ReportPresenter showReport_;
-    FormControls controls_;
+    ControlsById controls_;
     std::unique_ptr<WindowQuoteForm> form_;
     bool placedWithFrame_ = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/form/quote_form.h"
-#include "window/form_controls.h"
+#include "window/controls_by_id.h"
 
 namespace bagquote {
 
@@ -9,7 +9,7 @@ namespace bagquote {
 // shows at once.
 class WindowQuoteForm final : public QuoteForm {
 public:
-    explicit WindowQuoteForm(const FormControls& controls) : controls_(controls) {}
+    explicit WindowQuoteForm(const ControlsById& controls) : controls_(controls) {}
 
     std::string text(TextField field) const override;
     void setText(TextField field, std::string_view text) override;
@@ -17,7 +17,7 @@ public:
     bool isChecked(Choice choice) const override;
 
 private:
-    const FormControls& controls_;
+    const ControlsById& controls_;
 };
 
 }  // namespace bagquote

@@ -25,7 +25,7 @@ private slots:
     // device pixels each way, at the same place.
     void everyControlKeepsItsLogicalGeometry() {
         QCOMPARE(ui_->window.devicePixelRatioF(), 2.0);
-        for (const ControlRow& row : formControls()) {
+        for (const ControlRow& row : controlRows()) {
             const QWidget* control = ui_->control(std::string(row.name).c_str());
             QVERIFY2(control != nullptr, std::string(row.name).c_str());
             const QRect placed(control->mapTo(&ui_->window, QPoint(0, 0)), control->size());

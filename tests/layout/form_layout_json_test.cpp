@@ -39,7 +39,7 @@ std::string hexColour(Argb colour) {
 
 TEST(ControlKeysTest, EveryControlHasAKeyOfItsOwn) {
     std::set<std::string_view> keys;
-    for (const ControlRow& row : formControls()) {
+    for (const ControlRow& row : controlRows()) {
         EXPECT_FALSE(controlKey(row.id).empty()) << row.name;
         EXPECT_TRUE(keys.insert(controlKey(row.id)).second) << controlKey(row.id);
     }
@@ -47,9 +47,9 @@ TEST(ControlKeysTest, EveryControlHasAKeyOfItsOwn) {
 
 TEST_F(ExportedFormTest, EveryControlWithItsPlaceTextFontAndColour) {
     const json& controls = exported_.at("controls");
-    ASSERT_EQ(controls.size(), formControls().size());
+    ASSERT_EQ(controls.size(), controlRows().size());
     for (std::size_t index = 0; index < controls.size(); ++index) {
-        const ControlRow& row = formControls()[index];
+        const ControlRow& row = controlRows()[index];
         const json& control = controls[index];
         SCOPED_TRACE(std::string(row.name));
         EXPECT_EQ(control.at("id"), controlKey(row.id));
@@ -95,7 +95,7 @@ TEST_F(ExportedFormTest, FocusOrderLinksAndFaces) {
     for (const json& face : exported_.at("faces")) faces.insert(face.at("name"));
     EXPECT_EQ(exported_.at("faces").at(0).at("name"), kDefaultFace.name);
     EXPECT_EQ(exported_.at("defaultFace"), kDefaultFace.name);
-    for (const ControlRow& row : formControls()) {
+    for (const ControlRow& row : controlRows()) {
         if (row.font.face != nullptr) {
             EXPECT_TRUE(faces.contains(std::string(row.font.face->name))) << row.name;
         }

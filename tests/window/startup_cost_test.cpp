@@ -76,7 +76,7 @@ private slots:
     void controlsOfOneSizeAndWeightShareOneFont() {
         WindowUnderTest ui;
         std::map<std::tuple<int, bool, bool>, std::pair<std::string, QFont>> firstOfKind;
-        for (const ControlRow& row : formControls()) {
+        for (const ControlRow& row : controlRows()) {
             if (row.font.pixelSize == 0) {
                 continue;
             }

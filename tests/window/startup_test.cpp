@@ -87,7 +87,7 @@ private slots:
 
     // Group-box children are placed relative to their box; the table gives client positions.
     void everyControlSitsAtItsClientPosition() {
-        for (const ControlRow& row : formControls()) {
+        for (const ControlRow& row : controlRows()) {
             const QWidget* control = ui_->control(std::string(row.name).c_str());
             QVERIFY2(control != nullptr, std::string(row.name).c_str());
             const QRect placed(control->mapTo(&ui_->window, QPoint(0, 0)), control->size());
@@ -127,7 +127,7 @@ private slots:
 
     // A face missing on the system must fall back to one that draws Chinese.
     void everyFontDrawsChinese() {
-        for (const ControlRow& row : formControls()) {
+        for (const ControlRow& row : controlRows()) {
             if (row.font.pixelSize == 0) {
                 continue;
             }

@@ -1,4 +1,4 @@
-#include "window/form_text.h"
+#include "window/control_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -32,8 +32,8 @@ qreal cellHeightOf(const QFont& font) {
 
 }  // namespace
 
-void drawFormText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
-                  Qt::Alignment alignment, bool wordWrap) {
+void drawControlText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
+                     Qt::Alignment alignment, bool wordWrap) {
     const qreal cellHeight = cellHeightOf(font);
     const qreal baseline = baselineInCell(font, cellHeight, inkReference(text, wordWrap));
     QTextOption option;

@@ -1,4 +1,4 @@
-#include "window/form_controls.h"
+#include "window/controls_by_id.h"
 
 #include <QtGlobal>
 
@@ -6,7 +6,7 @@
 
 namespace bagquote {
 
-void FormControls::failMissing(ControlId id) {
+void ControlsById::failMissing(ControlId id) {
     const std::string name(controlRow(id).name);
     qFatal("bagquote: the window has no control %s of the type its code expects", name.c_str());
 }

@@ -1,4 +1,4 @@
-#include "cli/cell_checks.h"
+#include "cli/input_checks.h"
 
 #include <cmath>
 
@@ -56,7 +56,7 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 }  // namespace
 
-void FormChecks::checkBeforeQuote(QuoteForm& form, std::vector<std::string>& findings) const {
+void InputChecks::prepareForQuote(QuoteForm& form, std::vector<std::string>& findings) const {
     for (const TextField field : kAllTextFields) {
         const std::string text = form.text(field);
         const std::string folded = hasNonAscii(text) ? foldFullWidth(text) : text;
@@ -80,7 +80,7 @@ void FormChecks::checkBeforeQuote(QuoteForm& form, std::vector<std::string>& fin
     if (!style.empty()) findings.push_back(std::move(style));
 }
 
-void FormChecks::checkPrice(const QuoteFigures& figures, std::vector<std::string>& findings) {
+void InputChecks::checkPrice(const QuoteFigures& figures, std::vector<std::string>& findings) {
     if (!std::isfinite(figures.unitPrice)) {
         findings.push_back("the unit price is not a number: " + figures.unitPriceText);
     }

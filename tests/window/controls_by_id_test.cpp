@@ -11,14 +11,14 @@
 #include <string_view>
 
 #include "layout/form_table.h"
-#include "window/form_controls.h"
+#include "window/controls_by_id.h"
 
 namespace bagquote {
 namespace {
 
 TEST(FormControlsTest, EveryRowHasItsOwnIdAndName) {
     std::set<std::string_view> names;
-    for (const ControlRow& row : formControls()) {
+    for (const ControlRow& row : controlRows()) {
         EXPECT_EQ(&controlRow(row.id), &row);
         EXPECT_TRUE(names.insert(row.name).second) << row.name;
         if (row.parent) {
@@ -44,7 +44,7 @@ TEST(FormControlsTest, TheFocusOrderAndTheFieldsNameTakingControls) {
 }
 
 TEST(FormControlsDeathTest, AMissingControlEndsTheProgramNamingIt) {
-    const FormControls none;
+    const ControlsById none;
     EXPECT_DEATH(none.get(ControlId::quoteButton), "no control 点我报价");
 }
 
@@ -54,7 +54,7 @@ void lookUpAButtonAsAField() {
     char* argv[] = {name, nullptr};
     const QApplication application(argc, argv);
     QPushButton button;
-    FormControls controls;
+    ControlsById controls;
     controls.add(ControlId::quantity, button);
     controls.get<QLineEdit>(ControlId::quantity);
 }

@@ -10,7 +10,7 @@
 namespace bagquote {
 
 // The window's controls by their ids, as the builder made them from the form table.
-class FormControls {
+class ControlsById {
 public:
     void add(ControlId id, QWidget& control) { controls_[index(id)] = &control; }
 
