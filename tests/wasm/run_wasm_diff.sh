@@ -37,7 +37,11 @@ else
     exit 1
 fi
 
-node "$wasm_dir/tests/wasm/engine_tests/engine_tests.js" --gtest_brief=1 >"$work/engine_tests.log" 2>&1 ||
-    { cat "$work/engine_tests.log" >&2; exit 1; }
-echo "engine suites under node: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$work/engine_tests.log")," \
-    "all passed"
+ran=""
+for room in numbers form prices quote; do
+    log="$work/engine_${room}_tests.log"
+    node "$wasm_dir/tests/wasm/engine_tests/$room/engine_${room}_tests.js" --gtest_brief=1 \
+        >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+    ran="$ran $room: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$log");"
+done
+echo "engine suites under node, a room each:$ran all passed"
