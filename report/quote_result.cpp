@@ -28,8 +28,12 @@ QuoteResult quoteResultOf(const QuoteForm& form, const PriceBook& book, QuoteFig
 }
 
 QuoteResult runQuote(QuoteForm& form, const PriceBook& book) {
+    return quoteResultOf(form, book, computeQuote(form, book));
+}
+
+QuoteResult runQuoteKeepingEntry(QuoteForm& form, const PriceBook& book) {
     MemoryForm asEntered = MemoryForm::copyOf(form);
-    QuoteResult result = quoteResultOf(form, book, computeQuote(form, book));
+    QuoteResult result = runQuote(form, book);
     result.asEntered = std::move(asEntered);
     return result;
 }

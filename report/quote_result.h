@@ -41,7 +41,7 @@ struct QuoteResult {
     QuotedForm form;
     std::string report;  // as the report box shows it, CR LF between the lines
     // The form as the run found it, before its corrections: what price breaks and a letter
-    // quote anew, as the command line and the page do. None for figures computed elsewhere.
+    // quote anew, as the command line and the page do. Kept only by runQuoteKeepingEntry.
     std::optional<MemoryForm> asEntered;
 
     const std::string& unitPriceText() const { return figures.unitPriceText; }
@@ -52,9 +52,15 @@ QuoteResult quoteResultOf(const QuoteForm& form, const PriceBook& book, QuoteFig
 QuoteResult quoteResultOf(const QuoteForm&, const PriceBook&&, QuoteFigures) = delete;
 
 // One press of the quote button: computeQuote with the book, which may correct fields of the
-// form, then the result that a front end shows its own way, with the form as it was entered.
+// form, then the result that a front end shows its own way.
 QuoteResult runQuote(QuoteForm& form, const PriceBook& book);
 // A result names its book: a book that ends with the call would leave it naming none.
 QuoteResult runQuote(QuoteForm&, const PriceBook&&) = delete;
+
+// runQuote that also keeps a copy of the form as it was entered, for a front end that offers its
+// price breaks and letter afterwards. Other quotes skip the copy: a batch or a break has no use
+// for it.
+QuoteResult runQuoteKeepingEntry(QuoteForm& form, const PriceBook& book);
+QuoteResult runQuoteKeepingEntry(QuoteForm&, const PriceBook&&) = delete;
 
 }  // namespace bagquote

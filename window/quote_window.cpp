@@ -86,7 +86,7 @@ void QuoteWindow::usePriceBook(PriceBook book) {
         .setFittedText(toQString(book_.version), kSmallestVersionPixelSize);
 }
 
-void QuoteWindow::runQuoteOnForm() { showReport_(runQuote(*form_, book_)); }
+void QuoteWindow::runQuoteOnForm() { showReport_(runQuoteKeepingEntry(*form_, book_)); }
 
 void QuoteWindow::endProgram() {
     emit exitRequested();

@@ -118,7 +118,19 @@ TEST(QuoteReportTest, QuoteRunKeepsTheFinalFiguresAndTexts) {
     EXPECT_EQ(result.form.text(TextField::side), "0");
     EXPECT_EQ(form.text(TextField::side), "0");
     EXPECT_NE(result.report.find("\r\n\r\n您刚输入的产品类型为：围裙\r\n"), std::string::npos);
-    // As entered, for price breaks and letters that quote the order anew.
+    EXPECT_FALSE(result.asEntered);
+}
+
+// A front end that offers price breaks afterwards keeps the form as entered, before the style
+// rule of the apron corrected it, beside the same result.
+TEST(QuoteReportTest, KeepingTheEntryKeepsTheFormBeforeItsCorrections) {
+    const PriceBook book = builtInPriceBook();
+    MemoryForm form;
+    form.setStyleText(kStyleApron);
+    MemoryForm same = MemoryForm::copyOf(form);
+    const QuoteResult result = runQuoteKeepingEntry(form, book);
+    EXPECT_EQ(result.report, runQuote(same, book).report);
+    EXPECT_EQ(form.text(TextField::side), "0");
     ASSERT_TRUE(result.asEntered);
     EXPECT_EQ(result.asEntered->text(TextField::side), "8");
     EXPECT_EQ(result.asEntered->styleText(), kStyleApron);

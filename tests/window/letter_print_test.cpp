@@ -97,7 +97,7 @@ private slots:
     void printButtonAsksThenPrintsThroughThePrintDialog() {
         const PriceBook book = bookWithRates();
         MemoryForm form;
-        const std::unique_ptr<ReportBox> box = makeReportBox(runQuote(form, book));
+        const std::unique_ptr<ReportBox> box = makeReportBox(runQuoteKeepingEntry(form, book));
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         QTemporaryDir folder;
@@ -137,7 +137,7 @@ private slots:
     void escapeInTheChoicePrintsNothing() {
         const PriceBook book = builtInPriceBook();
         MemoryForm form;
-        const std::unique_ptr<ReportBox> box = makeReportBox(runQuote(form, book));
+        const std::unique_ptr<ReportBox> box = makeReportBox(runQuoteKeepingEntry(form, book));
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         bool printDialogOpened = false;

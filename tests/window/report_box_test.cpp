@@ -85,7 +85,7 @@ private slots:
         const MemoryForm asEntered = formWith(quantity, styleIndex, laminated);
         MemoryForm form = asEntered;
         const PriceBook book = builtInPriceBook();
-        const std::unique_ptr<ReportBox> box = makeReportBox(runQuote(form, book));
+        const std::unique_ptr<ReportBox> box = makeReportBox(runQuoteKeepingEntry(form, book));
         QVERIFY(box->priceBreaks() != nullptr);
         const QTableWidget& table = box->priceBreaks()->table();
 
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QString, line);
         MemoryForm form = formWith(quantity, styleIndex, false);
         const PriceBook book = builtInPriceBook();
-        const std::unique_ptr<ReportBox> box = makeReportBox(runQuote(form, book));
+        const std::unique_ptr<ReportBox> box = makeReportBox(runQuoteKeepingEntry(form, book));
         box->show();
         auto* cheaper = box->findChild<QLabel*>(QStringLiteral("更省的订购"));
         QVERIFY(cheaper != nullptr);
@@ -139,7 +139,7 @@ private slots:
         MemoryForm form = formWith(QStringLiteral("0"), 0, false);
         form.setChecked(Choice::invoice, invoice);
         const PriceBook book = builtInPriceBook();
-        const std::unique_ptr<ReportBox> box = makeReportBox(runQuote(form, book));
+        const std::unique_ptr<ReportBox> box = makeReportBox(runQuoteKeepingEntry(form, book));
         box->show();
         QCOMPARE(box->priceBreaks(), nullptr);
         QCOMPARE(box->findChild<QPushButton*>(QStringLiteral("打印报价单")), nullptr);
@@ -157,7 +157,7 @@ private slots:
         QFETCH(int, key);
         MemoryForm form;
         const PriceBook book = builtInPriceBook();
-        const std::unique_ptr<ReportBox> box = makeReportBox(runQuote(form, book));
+        const std::unique_ptr<ReportBox> box = makeReportBox(runQuoteKeepingEntry(form, book));
         ModalSteps steps({[&](QWidget& modal) {
             if (!modal.isActiveWindow() || modal.focusWidget() == nullptr) return false;
             QTest::keyClick(modal.focusWidget(), static_cast<Qt::Key>(key));

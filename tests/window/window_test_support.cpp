@@ -100,7 +100,7 @@ UserDataFolder::~UserDataFolder() { qunsetenv("XDG_DATA_HOME"); }
 ReportRecorder::Report quoteInMemory(MemoryForm& form) {
     ReportRecorder recorder;
     const PriceBook book = builtInPriceBook();
-    recorder.record(runQuote(form, book));
+    recorder.record(runQuoteKeepingEntry(form, book));
     return recorder.reports.at(0);
 }
 
