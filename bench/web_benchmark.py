@@ -5,7 +5,7 @@
   quote button quotes (the engine arrived: 'bagquote-ready'), median of ROUNDS loads after one
   that warms the browser up;
 - a real click on "点我报价" to the report dialog open and to its first frame, median of 20;
-- one quote with its report text inside the page, and one press with its price breaks.
+- one press with its report and price breaks inside the page.
 
     bench/web_benchmark.py SITE_DIR [ROUNDS]
 """
@@ -101,15 +101,14 @@ def main():
                 lambda d: not d.execute_script("return document.getElementById('reportDialog').open"))
         clicks = driver.execute_script("return clickTimes")
 
-        quote_us, press_us = driver.execute_script(
+        press_us = driver.execute_script(
             "const form = bagquoteForm.read();"
             "const time = (call, count) => { const rounds = [];"
             "  for (let round = 0; round < 5; ++round) { const start = performance.now();"
             "    for (let i = 0; i < count; ++i) call(form);"
             "    rounds.push((performance.now() - start) * 1000 / count); }"
             "  return rounds.sort((a, b) => a - b)[2]; };"
-            "return [time((f) => bagquoteQuotes.quoteReport(f), 20000),"
-            "        time((f) => bagquoteQuotes.pressQuote(f, localLetterDate()), 500)];")
+            "return time((f) => bagquoteQuotes.pressQuote(f, localLetterDate()), 500);")
     finally:
         driver.quit()
         server.shutdown()
@@ -128,8 +127,7 @@ def main():
     print(f"Click on 点我报价 to the dialog open: median "
           f"{statistics.median(c[0] for c in clicks):.2f} ms; to its first frame: median "
           f"{statistics.median(c[1] for c in clicks):.2f} ms ({len(clicks)} clicks)")
-    print(f"One quote with its report text in the page: {quote_us:.2f} µs; one press with its "
-          f"seven price breaks: {press_us:.1f} µs")
+    print(f"One press with its report and seven price breaks in the page: {press_us:.1f} µs")
 
 
 if __name__ == "__main__":

@@ -14,11 +14,13 @@ native_dir=${BAGQUOTE_BUILD_DIR:-build}
 web_dir=${BAGQUOTE_WEB_BUILD_DIR:-build-web}
 [ -x "$native_dir/cli/bagquote-cli" ] || BAGQUOTE_BUILD_DIR=$native_dir scripts/build.sh
 scripts/build-web.sh -DBAGQUOTE_WERROR=ON >/dev/null
+# The quotes the tests compare and the page does not call, in a module of their own.
+NODE_PATH=/usr/share/nodejs cmake --build "$web_dir" --target bagquote_test_core >/dev/null
 npm ci --prefix tests/web --no-audit --no-fund >/dev/null
 
 echo "-- the WebAssembly core against bagquote-cli"
 NODE_PATH=/usr/share/nodejs node tests/web/core_matches_cli.js "$web_dir/site" \
-    "$native_dir/cli/bagquote-cli"
+    "$web_dir/tests/web" "$native_dir/cli/bagquote-cli"
 
 echo "-- the page's quote letter against bagquote-cli --letter"
 NODE_PATH=/usr/share/nodejs node tests/web/letter_matches_cli.js "$web_dir/site" \

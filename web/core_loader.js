@@ -40,3 +40,19 @@ function loadBagquoteCore() {
         })).then(resolve, reject);
     });
 }
+
+// The engine as it arrives: `core` is null until then.
+class ArrivingCore {
+    constructor() {
+        this.core = null;
+        this.arrival = loadBagquoteCore().then((core) => {
+            this.core = core;
+            return core;
+        });
+    }
+
+    // Runs an action with the core at once when it is there, else when it arrives.
+    withCore(action) {
+        return this.core ? action(this.core) : this.arrival.then(action);
+    }
+}

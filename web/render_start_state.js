@@ -48,9 +48,8 @@ function render(core, page) {
     const quotes = new core.PageQuotes();
     page = replaceOnce(page, /(<div\b[^>]*\bid="versionLabel"[^>]*>)(<\/div>)/,
         (_, open, close) => open + escapeHtml(quotes.version()) + close, 'the version line');
-    const { title } = JSON.parse(quotes.quoteJson(start));
     page = replaceOnce(page, /(<h2\b[^>]*\bid="reportTitle"[^>]*>)(<\/h2>)/,
-        (_, open, close) => open + escapeHtml(title) + close, 'the report\'s title');
+        (_, open, close) => open + escapeHtml(core.reportTitle()) + close, 'the report\'s title');
     quotes.delete();
     const json = JSON.stringify(start).replace(/</g, '\\u003c');
     return replaceOnce(page, /<\/body>/,

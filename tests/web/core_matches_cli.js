@@ -1,7 +1,10 @@
 // The WebAssembly core of the web page against the native command line: the worked examples and
 // thousands of generated forms, quoted by both, must agree in every figure (as exact doubles),
 // every field text and every byte of the report; price breaks in every unit price and total.
-//   node tests/web/core_matches_cli.js SITE_DIR BAGQUOTE_CLI [FORM_COUNT]
+// The page's core gives a press's report and breaks; the figures, the quote's JSON and the
+// breaks' JSON come from the tests' own module (TEST_CORE_DIR/bagquote-test-core.js), built from
+// the same engine, report and form crossing.
+//   node tests/web/core_matches_cli.js SITE_DIR TEST_CORE_DIR BAGQUOTE_CLI [FORM_COUNT]
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -10,7 +13,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
-const [siteDir, cli, formCountArgument] = process.argv.slice(2);
+const [siteDir, testCoreDir, cli, formCountArgument] = process.argv.slice(2);
 const kFormCount = Number(formCountArgument ?? 2400);
 // The page's date, which a press's price breaks do not depend on.
 const kLetterDate = '2026-12-13';
@@ -18,6 +21,7 @@ const kLetterDate = '2026-12-13';
 // Node 20 has a fetch() that cannot fetch a file path; the core's loader would try it.
 delete globalThis.fetch;
 const createCore = require(path.resolve(siteDir, 'bagquote-core.js'));
+const createTestCore = require(path.resolve(testCoreDir, 'bagquote-test-core.js'));
 
 const kStyles = ['普通带手提带侧面', '普通带手提不带侧面', '普通打孔带侧面', '平口袋(打孔无手提无侧面）',
     '折叠式钱包袋', '面粉袋', '围裙'];
@@ -194,9 +198,23 @@ function breakQuantityTable(quotes) {
     return failures;
 }
 
-// A book of the factory's own, taken by the core as by bagquote-cli --prices, quotes the same;
-// a book either refuses leaves the core with the book it had.
-function anotherBook(core, forms) {
+// What the page shows of a press against the same form's breaks in --json --breaks form: every
+// unit price and order total of the breaks' rows.
+function breakDifferences(label, pressed, breaksJson) {
+    const found = [];
+    JSON.parse(breaksJson).forEach((row, at) => {
+        const shown = pressed.breaks[at];
+        if (row.unitPriceText !== shown.unitPriceText || row.orderTotal !== shown.orderTotal) {
+            found.push(`${label}: price break ${row.quantity} ${row.unitPriceText}/` +
+                `${row.orderTotal} shown as ${shown.unitPriceText}/${shown.orderTotal}`);
+        }
+    });
+    return found;
+}
+
+// A book of the factory's own, taken by the page's core as by bagquote-cli --prices, quotes the
+// same; a book either refuses leaves the core with the book it had.
+function anotherBook(core, testCore, forms) {
     const book = JSON.parse(runCli(['--print-prices']));
     book.version = 'another book';
     book.areaChargePerSquareMetre += 0.25;
@@ -205,15 +223,20 @@ function anotherBook(core, forms) {
     const file = path.join(folder, 'prices.json');
     fs.writeFileSync(file, JSON.stringify(book, null, 2));
     const quotes = new core.PageQuotes();
+    const testQuotes = new testCore.TestQuotes();
     const found = [];
     const refusal = quotes.useBook(fs.readFileSync(file, 'utf8'));
-    if (refusal !== '' || quotes.version() !== book.version) {
+    if (refusal !== '' || quotes.version() !== book.version ||
+        testQuotes.useBook(fs.readFileSync(file, 'utf8')) !== '') {
         found.push(`another book not taken: ${refusal}`);
     }
     forms.forEach((form, index) => {
+        const label = `another book, single ${index}`;
         const native = JSON.parse(runCli(['--prices', file, ...cliOptions(form), '--json']));
-        found.push(...differencesOf(`another book, single ${index}`, native,
-            JSON.parse(quotes.quoteJson(coreForm(form)))));
+        found.push(...differencesOf(label, native,
+            JSON.parse(testQuotes.quoteJson(coreForm(form)))));
+        const pressed = JSON.parse(quotes.pressQuote(coreForm(form), kLetterDate).json);
+        if (pressed.report !== native.report) found.push(`${label}: the press's report`);
     });
     const refused = quotes.useBook('{"version": "no prices"}');
     if (refused === '' || quotes.version() !== book.version) {
@@ -221,38 +244,46 @@ function anotherBook(core, forms) {
     }
     fs.rmSync(folder, { recursive: true });
     quotes.delete();
+    testQuotes.delete();
     return found;
 }
 
-async function main() {
-    const core = await createCore();
-    const quotes = new core.PageQuotes();
+// Generated forms through one batch run of the command line, one JSON line a form, each quoted
+// as the window would quote it (--as-typed). A batch line holds the quote's members between its
+// own (line first, then fabric, invoice, orderTotal and the input columns). The page's press of
+// each form gives the same report, and the breaks its letter quotes.
+function generatedFormDifferences(quotes, testQuotes, forms) {
     const differences = [];
-
-    // Generated forms through one batch run of the command line, one JSON line a form, each
-    // quoted as the window would quote it (--as-typed). A batch line holds the quote's members
-    // between its own (line first, then fabric, invoice, orderTotal and the input columns).
-    const forms = generatedForms(kFormCount);
     const lines = runCli(['--batch', '-', '--json', '--as-typed'], batchCsv(forms))
         .trimEnd().split('\n');
     assert.equal(lines.length, forms.length, 'the command line quotes every generated form');
     forms.forEach((form, index) => {
-        const wasm = quotes.quoteJson(coreForm(form));
+        const label = `form ${index} ${JSON.stringify(form)}`;
+        const wasm = testQuotes.quoteJson(coreForm(form));
         const quoteMembers = wasm.slice(1, -1);
+        const native = JSON.parse(lines[index]);
         if (!lines[index].startsWith(`{"line":${index + 2},${quoteMembers},`)) {
-            const found = differencesOf(`form ${index} ${JSON.stringify(form)}`,
-                JSON.parse(lines[index]), JSON.parse(wasm));
+            const found = differencesOf(label, native, JSON.parse(wasm));
             differences.push(...(found.length > 0 ? found : [`form ${index}: JSON text differs`]));
         }
+        const pressed = JSON.parse(quotes.pressQuote(coreForm(form), kLetterDate).json);
+        if (pressed.report !== native.report) differences.push(`${label}: the press's report`);
+        const quantities = pressed.breaks.map((row) => row.quantity).join(',');
+        differences.push(...breakDifferences(label, pressed,
+            testQuotes.priceBreaksJson(coreForm(form), quantities)));
     });
+    return differences;
+}
 
-    // The worked examples and every 40th generated form, one command line each, with their
-    // price breaks, also through the page's own press of the quote button.
-    const singles = [...workedExamples(), ...forms.filter((form, index) => index % 40 === 0)];
+// The worked examples and some generated forms, one command line each, with their price breaks,
+// through the page's own press of the quote button and through the tests' module.
+function singleDifferences(quotes, testQuotes, singles) {
+    const differences = [];
     singles.forEach((form, index) => {
         const label = `single ${index} ${JSON.stringify(form)}`;
         const native = JSON.parse(runCli([...cliOptions(form), '--json']));
-        differences.push(...differencesOf(label, native, JSON.parse(quotes.quoteJson(coreForm(form)))));
+        differences.push(...differencesOf(label, native,
+            JSON.parse(testQuotes.quoteJson(coreForm(form)))));
 
         const pressed = JSON.parse(quotes.pressQuote(coreForm(form), kLetterDate).json);
         if (pressed.report !== native.report) differences.push(`${label}: the press's report`);
@@ -260,28 +291,34 @@ async function main() {
         // --breaks sets the quantity itself.
         const options = cliOptions(form).filter((option) => !option.startsWith('--quantity='));
         const nativeBreaks = runCli([...options, '--json', `--breaks=${quantities}`]);
-        if (nativeBreaks.trimEnd() !== quotes.priceBreaksJson(coreForm(form), quantities)) {
+        if (nativeBreaks.trimEnd() !== testQuotes.priceBreaksJson(coreForm(form), quantities)) {
             differences.push(`${label}: price breaks JSON`);
         }
-        JSON.parse(nativeBreaks).forEach((row, at) => {
-            const shown = pressed.breaks[at];
-            if (row.unitPriceText !== shown.unitPriceText || row.orderTotal !== shown.orderTotal) {
-                differences.push(`${label}: price break ${quantities.split(',')[at]} ` +
-                    `${row.unitPriceText}/${row.orderTotal} shown as ` +
-                    `${shown.unitPriceText}/${shown.orderTotal}`);
-            }
-        });
+        differences.push(...breakDifferences(label, pressed, nativeBreaks));
     });
+    return differences;
+}
 
-    differences.push(...breakQuantityTable(quotes));
-    differences.push(...anotherBook(core, singles));
+async function main() {
+    const [core, testCore] = await Promise.all([createCore(), createTestCore()]);
+    const quotes = new core.PageQuotes();
+    const testQuotes = new testCore.TestQuotes();
+    const forms = generatedForms(kFormCount);
+    const singles = [...workedExamples(), ...forms.filter((form, index) => index % 40 === 0)];
+    const differences = [
+        ...generatedFormDifferences(quotes, testQuotes, forms),
+        ...singleDifferences(quotes, testQuotes, singles),
+        ...breakQuantityTable(quotes),
+        ...anotherBook(core, testCore, singles),
+    ];
 
     if (differences.length > 0) {
         console.error(`${differences.length} differences:\n` + differences.slice(0, 40).join('\n'));
         process.exit(1);
     }
-    console.log(`WebAssembly core and bagquote-cli agree: ${forms.length} generated forms, ` +
-        `${singles.length} single quotes with their price breaks, no differences`);
+    console.log(`WebAssembly core and bagquote-cli agree: ${forms.length} generated forms, each ` +
+        `also pressed with its price breaks, ${singles.length} single quotes with their price ` +
+        'breaks, no differences');
 }
 
 main().catch((error) => {

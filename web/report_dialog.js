@@ -1,0 +1,93 @@
+// The report dialog: a press of "点我报价" quotes the form in the core and shows the report, the
+// price breaks with their chart and the cheaper order, puts the quote into the address and
+// prints its letter. A press before the core and the price book have arrived is carried out
+// when they do, on the form as it then stands.
+'use strict';
+
+function fillBreaks(table, answer) {
+    table.caption.textContent = answer.breaksHeading;
+    table.tHead.rows[0].replaceChildren(...answer.breakColumns.map(({ text }) => {
+        const heading = document.createElement('th');
+        heading.scope = 'col';
+        heading.textContent = text;
+        return heading;
+    }));
+    table.tBodies[0].replaceChildren(...answer.breaks.map((priceBreak, index) => {
+        const row = document.createElement('tr');
+        if (index === answer.enteredBreak) row.className = 'entered';
+        for (const text of [priceBreak.quantity, priceBreak.unitPriceText,
+            priceBreak.orderTotal]) {
+            row.insertCell().textContent = text;
+        }
+        return row;
+    }));
+}
+
+class ReportDialog {
+    // `quotesArrival` gives { core, quotes }: the core and the quotes with the book in use.
+    constructor(form, letter, quotesArrival) {
+        const byId = (id) => document.getElementById(id);
+        this.form = form;
+        this.letter = letter;
+        this.dialog = byId('reportDialog');
+        this.pressed = null;  // the form of the quote shown
+        this.quotes = null;
+        this.focusBefore = null;
+        let arrived = null;
+        let waiting = false;
+        quotesArrival.then((both) => { arrived = both; });
+        byId('quoteButton').addEventListener('click', () => {
+            if (arrived) this.press(arrived);
+            else if (!waiting) {
+                waiting = true;
+                quotesArrival.then((both) => {
+                    waiting = false;
+                    this.press(both);
+                });
+            }
+        });
+        this.dialog.addEventListener('close', () => {
+            if (this.focusBefore && this.focusBefore.isConnected) this.focusBefore.focus();
+        });
+        // A choice changed in the dialog goes into the address of the quote it shows.
+        letter.onChange = () => {
+            if (!this.dialog.open) return;
+            history.replaceState(null, '', form.addressOf(this.pressed, this.quotes.version()));
+        };
+        byId('printButton').addEventListener('click', () => this.print());
+    }
+
+    press({ core, quotes }) {
+        this.quotes = quotes;
+        if (this.dialog.open) return;
+        const form = this.form;
+        this.pressed = form.read();
+        const result = quotes.pressQuote(this.pressed, localLetterDate());
+        const answer = JSON.parse(result.json);
+        if (answer.error) throw new Error(answer.error);
+        form.show(result.form);
+        // A press before the book was shown: the address's choices are shown now, and the
+        // press's own address replaces what the notice would say of them.
+        this.letter.offer(core, quotes);
+        form.tell([], []);
+        const address = form.addressOf(this.pressed, quotes.version());
+        if (location.hash !== address) history.pushState(null, '', address);
+        this.show(answer);
+    }
+
+    show(answer) {
+        const byId = (id) => document.getElementById(id);
+        byId('reportText').textContent = answer.report;
+        fillBreaks(byId('priceBreaks'), answer);
+        showDialogLetterParts(answer, byId('priceChart'), byId('cheaperOrder'));
+        this.focusBefore = document.activeElement;
+        this.dialog.showModal();
+        byId('okButton').focus();
+    }
+
+    print() {
+        const made = this.quotes.letterHtml(this.pressed, this.letter.settings(localLetterDate()));
+        if (made.error) throw new Error(made.error);
+        printLetterHtml(made.html, this.dialog);
+    }
+}
