@@ -49,7 +49,7 @@ constexpr LetterTexts kChinese{
     .yuan = "元",
     .orderTotalCaption = "合计：",
     .breaksHeading = "不同数量的单价",
-    .quantityColumn = "数量(个)",
+    .quantityColumn = fieldCaption(TextField::quantity),
     .unitPriceColumn = "单价",
     .totalColumn = "合计",
     .unitOpen = "(",

@@ -25,6 +25,9 @@ inline constexpr std::array kLetterLanguages{
     LetterLanguageName{LetterLanguage::english, "en", "English"},
 };
 
+// What the window and the page call the printing of a quote letter.
+inline constexpr std::string_view kPrintLetterCaption = "打印报价单";
+
 // The language with this code; none for a code that names none.
 std::optional<LetterLanguage> letterLanguageCoded(std::string_view code);
 

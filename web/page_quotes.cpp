@@ -96,10 +96,14 @@ private:
 // The title over every report, which the page's dialog shows.
 std::string reportTitle() { return std::string(kQuoteReportTitle); }
 
+// The caption of the dialog's button that prints the letter.
+std::string printLetterCaption() { return std::string(kPrintLetterCaption); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(bagquote_page_quotes) {
     emscripten::function("reportTitle", &reportTitle);
+    emscripten::function("printLetterCaption", &printLetterCaption);
     emscripten::class_<PageQuotes>("PageQuotes")
         .constructor<>()
         .function("useBook", &PageQuotes::useBook)

@@ -44,12 +44,15 @@ function render(core, page) {
     page = replaceOnce(page, /(<ul\b[^>]*\bid="styleList"[^>]*>)(<\/ul>)/,
         (_, open, close) => open + items + close, 'the style list');
     // The built-in book's version, shown until the page has taken another book; the report's
-    // title over the dialog.
+    // title over the dialog and the caption of its print button.
     const quotes = new core.PageQuotes();
     page = replaceOnce(page, /(<div\b[^>]*\bid="versionLabel"[^>]*>)(<\/div>)/,
         (_, open, close) => open + escapeHtml(quotes.version()) + close, 'the version line');
     page = replaceOnce(page, /(<h2\b[^>]*\bid="reportTitle"[^>]*>)(<\/h2>)/,
         (_, open, close) => open + escapeHtml(core.reportTitle()) + close, 'the report\'s title');
+    page = replaceOnce(page, /(<button\b[^>]*\bid="printButton"[^>]*>)(<\/button>)/,
+        (_, open, close) => open + escapeHtml(core.printLetterCaption()) + close,
+        'the letter\'s print button');
     quotes.delete();
     const json = JSON.stringify(start).replace(/</g, '\\u003c');
     return replaceOnce(page, /<\/body>/,

@@ -12,14 +12,24 @@
 #include "window/qt_text.h"
 
 namespace bagquote {
+namespace {
+
+std::string_view ownNameOf(LetterLanguage language) {
+    for (const LetterLanguageName& name : kLetterLanguages) {
+        if (name.language == language) return name.ownName;
+    }
+    return {};
+}
+
+}  // namespace
 
 LetterChoiceDialog::LetterChoiceDialog(const PriceBook& book, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("打印报价单"));
+    setWindowTitle(toQString(kPrintLetterCaption));
     setObjectName(QStringLiteral("报价单选项"));
     auto* form = new QFormLayout;
 
-    chinese_ = new QRadioButton(QStringLiteral("中文"), this);
-    english_ = new QRadioButton(QStringLiteral("English"), this);
+    chinese_ = new QRadioButton(toQString(ownNameOf(LetterLanguage::chinese)), this);
+    english_ = new QRadioButton(toQString(ownNameOf(LetterLanguage::english)), this);
     chinese_->setChecked(true);
     auto* languages = new QButtonGroup(this);
     languages->addButton(chinese_);

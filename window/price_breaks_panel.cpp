@@ -84,8 +84,8 @@ PriceBreaksPanel::PriceBreaksPanel(const QuoteLetter& letter, QWidget* parent) :
     bold.setBold(true);
     cheaper->setFont(bold);
 
-    printButton_ = new QPushButton(QStringLiteral("打印报价单…"), this);
-    printButton_->setObjectName(QStringLiteral("打印报价单"));
+    printButton_ = new QPushButton(toQString(kPrintLetterCaption) + QStringLiteral("…"), this);
+    printButton_->setObjectName(toQString(kPrintLetterCaption));
     connect(printButton_, &QPushButton::clicked, this, &PriceBreaksPanel::printRequested);
 
     auto* layout = new QVBoxLayout(this);

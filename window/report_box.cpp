@@ -89,10 +89,10 @@ void ReportBox::printLetter() {
     setUpLetterPage(printer);
     printer.setDocName(toQString(making.letter->reference));
     QPrintDialog printDialog(&printer, this);
-    printDialog.setWindowTitle(QStringLiteral("打印报价单"));
+    printDialog.setWindowTitle(toQString(kPrintLetterCaption));
     if (printDialog.exec() != QDialog::Accepted) return;
     if (!bagquote::printLetter(*making.letter, printer)) {
-        QMessageBox::warning(this, QStringLiteral("打印报价单"),
+        QMessageBox::warning(this, toQString(kPrintLetterCaption),
                              QStringLiteral("报价单未能打印：打印机或文件无法写入。"));
     }
 }
