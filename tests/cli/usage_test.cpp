@@ -3,23 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 #include "cli/cli_manual.h"
 #include "cli/cli_usage.h"
+#include "tests/support/golden_file.h"
 
 namespace bagquote {
 namespace {
-
-std::string golden(const std::string& name) {
-    std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file.is_open()) << name;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 constexpr std::string_view kFieldOptionsMark = ".\\\" {field options}\n";
 constexpr std::string_view kBatchColumnsMark = ".\\\" {batch columns}\n";

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,16 +16,10 @@
 #include "report/letter_text.h"
 #include "report/letter_texts.h"
 #include "report/quote_letter.h"
+#include "tests/support/golden_file.h"
 
 namespace bagquote {
 namespace {
-
-std::string goldenText(const std::string& name) {
-    std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The built-in book with two exchange rates, as a factory might add them.
 PriceBook bookWithRates() {
@@ -70,7 +62,7 @@ TEST_P(GoldenLetterTest, MatchesItsGoldenFile) {
     const std::string file(c.file);
     const std::string written =
         file.ends_with(".txt") ? quoteLetterText(*making.letter) : quoteLetterHtml(*making.letter);
-    EXPECT_EQ(written, goldenText(file));
+    EXPECT_EQ(written, golden(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, GoldenLetterTest,

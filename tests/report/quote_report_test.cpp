@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,15 +10,10 @@
 #include "engine/quote/quote_run.h"
 #include "report/quote_result.h"
 #include "report/report_text.h"
+#include "tests/support/golden_file.h"
 
 namespace bagquote {
 namespace {
-
-std::string golden(const std::string& name) {
-    std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file.is_open()) << name;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::string reportFor(MemoryForm& form) {
     const PriceBook book = builtInPriceBook();
