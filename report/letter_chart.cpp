@@ -69,17 +69,28 @@ std::string steppedLine(const std::vector<ChartPoint>& points) {
     return "<path d=\"" + path + "\" fill=\"none\" stroke=\"#246\" stroke-width=\"1.5\"/>\n";
 }
 
+// The entered break's quantity and price beside its mark: above and to the right, clear of the
+// price axis's label and of the step down into the mark; below and to the left where the
+// chart's right edge is too near, where the line before the mark lies above it.
+std::string enteredLabel(const ChartPoint& point) {
+    constexpr double kGap = 7;
+    constexpr double kDigitWidth = 0.6 * kFontSize;  // the labels are ASCII
+    const std::string label =
+        std::to_string(point.priceBreak->quantity) + ": " + point.priceBreak->unitPrice;
+    const double width = static_cast<double>(label.size()) * kDigitWidth;
+    if (point.x + kGap + width <= kWidth) {
+        return text(point.x + kGap, point.y - kGap, "start", label);
+    }
+    return text(point.x - kGap, point.y + kGap + kFontSize, "end", label);
+}
+
 std::string marks(const std::vector<ChartPoint>& points) {
     std::string svg;
     for (const ChartPoint& point : points) {
         const bool entered = point.priceBreak->entered;
         svg += "<circle cx=\"" + coordinate(point.x) + "\" cy=\"" + coordinate(point.y) +
                (entered ? "\" r=\"5\" fill=\"#c00\"/>\n" : "\" r=\"3\" fill=\"#246\"/>\n");
-        if (entered) {
-            svg += text(
-                point.x, point.y - 9, "middle",
-                std::to_string(point.priceBreak->quantity) + ": " + point.priceBreak->unitPrice);
-        }
+        if (entered) svg += enteredLabel(point);
     }
     return svg;
 }
@@ -116,7 +127,8 @@ std::string letterChartSvg(const QuoteLetter& letter) {
     svg += text(points.front().x, kBottom + 14, "middle",
                 std::to_string(points.front().priceBreak->quantity));
     if (points.size() > 1) {
-        svg += text(points.back().x, kBottom + 14, "middle",
+        // Ending at the mark's right, so that a long quantity stays within the chart.
+        svg += text(points.back().x + 8, kBottom + 14, "end",
                     std::to_string(points.back().priceBreak->quantity));
     }
     svg += text((kLeft + kRight) / 2, kHeight - 4, "middle",

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,41 @@ TEST(LetterTest, TheChartCanBeAnImageReference) {
     form.setText(TextField::width, "1e999");  // an infinite width: no price is a number
     const QuoteLetter unpriced = *makeQuoteLetter(form, book, quantities, settings).letter;
     EXPECT_EQ(quoteLetterHtml(unpriced, "chart.png").find("<img"), std::string::npos);
+}
+
+// Every label of the chart lies within it, and the entered break's label clears the price axis,
+// whether the entered quantity is the first break, one in the middle or the last. The labels are
+// ASCII, about 0.6 of the 9-pixel size wide a character.
+TEST(LetterTest, TheChartsLabelsStayInsideAndOffThePriceAxis) {
+    const PriceBook book = builtInPriceBook();
+    const std::regex label(
+        R"re(<text x="([0-9.]+)" y="[0-9.]+" text-anchor="(\w+)">([^<]*)</text>)re");
+    for (const std::uint64_t quantity : {1001U, 2000U, 100000U}) {
+        MemoryForm form;
+        form.setText(TextField::quantity, std::to_string(quantity));
+        const QuoteLetter letter =
+            *makeQuoteLetter(form, book, breakQuantitiesFor(quantity).quantities,
+                             settingsFor(LetterLanguage::english, std::nullopt))
+                 .letter;
+        const std::string svg = letterChartSvg(letter);
+        const std::string entered = std::to_string(quantity) + ": ";
+        bool enteredFound = false;
+        for (auto at = std::sregex_iterator(svg.begin(), svg.end(), label);
+             at != std::sregex_iterator(); ++at) {
+            const double x = std::stod((*at)[1]);
+            const std::string anchor = (*at)[2];
+            const std::string text = (*at)[3];
+            const double width = 0.6 * 9 * static_cast<double>(text.size());
+            const double left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
+            EXPECT_GE(left, 0) << quantity << ": " << text;
+            EXPECT_LE(left + width, 250) << quantity << ": " << text;
+            if (text.starts_with(entered)) {
+                enteredFound = true;
+                EXPECT_GT(left, 46) << quantity << ": the entered label crosses the price axis";
+            }
+        }
+        EXPECT_TRUE(enteredFound) << quantity;
+    }
 }
 
 TEST(LetterTest, ValidityCountsCalendarDays) {
