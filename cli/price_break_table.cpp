@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "engine/form/field_table.h"
+#include "report/quote_letter.h"
 #include "report/text_table.h"
 
 namespace bagquote {
 
 std::string priceBreakTable(std::span<const PriceBreak> breaks) {
-    std::vector<std::vector<std::string>> rows{{"数量", "单价(元/个)", "合计(元)"}};
+    const YuanBreakHeadings yuan = yuanBreakHeadings(letterTexts(LetterLanguage::chinese));
+    std::vector<std::vector<std::string>> rows{
+        {std::string(columnCaption(TextField::quantity)), yuan.unitPrice, yuan.orderTotal}};
     for (const PriceBreak& priceBreak : breaks) {
         rows.push_back({std::to_string(priceBreak.quantity), priceBreak.quote.unitPriceText(),
                         priceBreak.orderTotalText});

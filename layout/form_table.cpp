@@ -6,6 +6,7 @@
 #include "engine/form/form_defaults.h"
 #include "engine/form/setting_table.h"
 #include "layout/contact_details.h"
+#include "report/letter_texts.h"
 
 namespace bagquote {
 namespace {
@@ -55,7 +56,7 @@ constexpr std::array kControls{
     ControlRow{titleFrame,             groupBox,     "分组框3",     kOnWindow,  Rect{15, 12, 443, 92},    "",                                           kNoFont,                            kBlack, kLeftTop,    false, true},
     ControlRow{titleLabel,             label,        "标签1",       kOnWindow,  Rect{35, 28, 407, 48},    kAppName,                                     FontLook{&kHeadingFace, 35, true},  kBlack, kLeftMiddle, false, true},
     ControlRow{versionLabel,           label,        "标签2",       kOnWindow,  Rect{294, 77, 146, 16},   "",  /* the price book's version */           FontLook{&kVersionFace, 12},        kBlack, kLeftMiddle, false, true},
-    ControlRow{homePageCaption,        label,        "标签9",       titleFrame, Rect{45, 76, 64, 16},     "公司网站：",                                 FontLook{&kDefaultFace, 14},        kBlack, kLeftMiddle, false, true},
+    ControlRow{homePageCaption,        label,        "标签9",       titleFrame, Rect{45, 76, 64, 16},     kHomePageCaption,                            FontLook{&kDefaultFace, 14},        kBlack, kLeftMiddle, false, true},
     ControlRow{homePageLink,           hyperlink,    "超级链接框3", titleFrame, Rect{111, 76, 160, 16},   "",                                           FontLook{&kDefaultFace, 14},        kBlack, kCentred,    false, true},
 
     ControlRow{inputFrame,             groupBox,     "分组框5",     kOnWindow,  Rect{16, 112, 234, 400},  "",                                           kNoFont,                            kBlack, kLeftTop,    false, true},

@@ -27,7 +27,7 @@ constexpr LetterTexts kChinese{
     .chatCaption = "问题咨询、下单QQ：",
     .phoneCaption = "电话：",
     .phoneSeparator = "、",
-    .homePageCaption = "公司网站：",
+    .homePageCaption = kHomePageCaption,
     .contactSeparator = "　",
     .dateCaption = "日期：",
     .referenceCaption = "报价编号：",

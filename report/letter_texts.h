@@ -25,6 +25,9 @@ inline constexpr std::array kLetterLanguages{
     LetterLanguageName{LetterLanguage::english, "en", "English"},
 };
 
+// The caption before the factory's web address, in the window's title and the Chinese letter.
+inline constexpr std::string_view kHomePageCaption = "公司网站：";
+
 // What the window and the page call the printing of a quote letter.
 inline constexpr std::string_view kPrintLetterCaption = "打印报价单";
 

@@ -51,9 +51,8 @@ void addBreaks(QuoteLetter& letter, const QuoteForm& asEntered, const PriceBook&
     const LetterTexts& t = *letter.texts;
     const std::optional<std::uint64_t> entered =
         wholeBagQuantity(asEntered.text(TextField::quantity));
-    letter.breakColumns = {std::string(t.quantityColumn),
-                           columnHeading(t.unitPriceColumn, t, t.yuan, t.perPieceUnit),
-                           columnHeading(t.totalColumn, t, t.yuan, "")};
+    const YuanBreakHeadings yuan = yuanBreakHeadings(t);
+    letter.breakColumns = {std::string(t.quantityColumn), yuan.unitPrice, yuan.orderTotal};
     if (rate != nullptr) {
         letter.breakColumns.push_back(
             columnHeading(t.unitPriceColumn, t, rate->currency, t.perPieceUnit));
@@ -125,6 +124,11 @@ void addCuttingPlan(QuoteLetter& letter, const QuoteResult& result, const PriceB
 }
 
 }  // namespace
+
+YuanBreakHeadings yuanBreakHeadings(const LetterTexts& texts) {
+    return {columnHeading(texts.unitPriceColumn, texts, texts.yuan, texts.perPieceUnit),
+            columnHeading(texts.totalColumn, texts, texts.yuan, "")};
+}
 
 LetterMaking makeQuoteLetter(const QuoteForm& asEntered, const PriceBook& book,
                              std::span<const std::uint64_t> breakQuantities,

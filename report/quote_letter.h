@@ -73,6 +73,14 @@ struct LetterMaking {
     std::string error;  // why there is none: a currency the book lacks, a date that is none
 };
 
+// The headings of a price-break table's yuan columns in the texts' language, each with its unit:
+// "单价(元/个)" and "合计(元)".
+struct YuanBreakHeadings {
+    std::string unitPrice;
+    std::string orderTotal;
+};
+YuanBreakHeadings yuanBreakHeadings(const LetterTexts& texts);
+
 // The letter for the form as entered, quoted with the book, with price breaks at these
 // quantities (on copies of the form, as bagquote-cli --breaks quotes them).
 LetterMaking makeQuoteLetter(const QuoteForm& asEntered, const PriceBook& book,
