@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -134,13 +133,36 @@ TEST(LetterTest, TheChartCanBeAnImageReference) {
     EXPECT_EQ(quoteLetterHtml(unpriced, "chart.png").find("<img"), std::string::npos);
 }
 
+struct ChartLabel {
+    double x = 0;
+    std::string anchor;
+    std::string text;
+};
+
+// The chart's labels, as the chart writes each: <text x="X" y="Y" text-anchor="A">TEXT</text>.
+std::vector<ChartLabel> chartLabels(const std::string& svg) {
+    const auto between = [&svg](std::size_t& at, std::string_view open, std::string_view close) {
+        const std::size_t begin = svg.find(open, at) + open.size();
+        at = svg.find(close, begin);
+        return svg.substr(begin, at - begin);
+    };
+    std::vector<ChartLabel> labels;
+    for (std::size_t at = svg.find("<text "); at != std::string::npos;
+         at = svg.find("<text ", at)) {
+        ChartLabel label;
+        label.x = std::stod(between(at, "x=\"", "\""));
+        label.anchor = between(at, "text-anchor=\"", "\"");
+        label.text = between(at, ">", "</text>");
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
 // Every label of the chart lies within it, and the entered break's label clears the price axis,
 // whether the entered quantity is the first break, one in the middle or the last. The labels are
 // ASCII, about 0.6 of the 9-pixel size wide a character.
 TEST(LetterTest, TheChartsLabelsStayInsideAndOffThePriceAxis) {
     const PriceBook book = builtInPriceBook();
-    const std::regex label(
-        R"re(<text x="([0-9.]+)" y="[0-9.]+" text-anchor="(\w+)">([^<]*)</text>)re");
     for (const std::uint64_t quantity : {1001U, 2000U, 100000U}) {
         MemoryForm form;
         form.setText(TextField::quantity, std::to_string(quantity));
@@ -148,19 +170,16 @@ TEST(LetterTest, TheChartsLabelsStayInsideAndOffThePriceAxis) {
             *makeQuoteLetter(form, book, breakQuantitiesFor(quantity).quantities,
                              settingsFor(LetterLanguage::english, std::nullopt))
                  .letter;
-        const std::string svg = letterChartSvg(letter);
         const std::string entered = std::to_string(quantity) + ": ";
         bool enteredFound = false;
-        for (auto at = std::sregex_iterator(svg.begin(), svg.end(), label);
-             at != std::sregex_iterator(); ++at) {
-            const double x = std::stod((*at)[1]);
-            const std::string anchor = (*at)[2];
-            const std::string text = (*at)[3];
-            const double width = 0.6 * 9 * static_cast<double>(text.size());
-            const double left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
-            EXPECT_GE(left, 0) << quantity << ": " << text;
-            EXPECT_LE(left + width, 250) << quantity << ": " << text;
-            if (text.starts_with(entered)) {
+        for (const ChartLabel& label : chartLabels(letterChartSvg(letter))) {
+            const double width = 0.6 * 9 * static_cast<double>(label.text.size());
+            const double left = label.anchor == "start" ? label.x
+                                : label.anchor == "end" ? label.x - width
+                                                        : label.x - width / 2;
+            EXPECT_GE(left, 0) << quantity << ": " << label.text;
+            EXPECT_LE(left + width, 250) << quantity << ": " << label.text;
+            if (label.text.starts_with(entered)) {
                 enteredFound = true;
                 EXPECT_GT(left, 46) << quantity << ": the entered label crosses the price axis";
             }
