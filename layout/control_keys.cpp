@@ -1,8 +1,15 @@
 #include "layout/control_keys.h"
 
+#include <optional>
+
+#include "engine/form/quote_form.h"
+#include "layout/form_table.h"
+
 namespace bagquote {
 
 std::string_view controlKey(ControlId id) {
+    // A number field goes by its field's name, as the page's form and its bindings do.
+    if (const std::optional<TextField> field = fieldShownBy(id)) return textFieldName(*field);
     switch (id) {
         case ControlId::titleFrame: return "titleFrame";
         case ControlId::titleLabel: return "titleLabel";
@@ -15,19 +22,12 @@ std::string_view controlKey(ControlId id) {
         case ControlId::invoice: return "invoice";
         case ControlId::styleList: return "styleList";
         case ControlId::quantityCaption: return "quantityCaption";
-        case ControlId::quantity: return "quantity";
         case ControlId::widthCaption: return "widthCaption";
-        case ControlId::width: return "width";
         case ControlId::heightCaption: return "heightCaption";
-        case ControlId::height: return "height";
         case ControlId::sideCaption: return "sideCaption";
-        case ControlId::side: return "side";
         case ControlId::gsmCaption: return "gsmCaption";
-        case ControlId::gsm: return "gsm";
         case ControlId::printColorsFBCaption: return "printColorsFBCaption";
-        case ControlId::printColorsFB: return "printColorsFB";
         case ControlId::printColorsSideCaption: return "printColorsSideCaption";
-        case ControlId::printColorsSide: return "printColorsSide";
         case ControlId::quoteButton: return "quoteButton";
         case ControlId::clearButton: return "clearButton";
         case ControlId::exitButton: return "exitButton";
@@ -41,10 +41,10 @@ std::string_view controlKey(ControlId id) {
         case ControlId::picture: return "picture";
         case ControlId::updateNote: return "updateNote";
         case ControlId::downloadLink: return "downloadLink";
-        case ControlId::clothPrice: return "clothPrice";
         case ControlId::clothPriceCaption: return "clothPriceCaption";
         case ControlId::dividerLeft: return "dividerLeft";
         case ControlId::dividerRight: return "dividerRight";
+        default: break;  // the number fields, above
     }
     return {};
 }
