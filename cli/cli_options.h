@@ -29,9 +29,11 @@ struct CliRequest {
     EncodingChoice encoding = EncodingChoice::detect;
     std::optional<bool> byteOrderMark;  // --bom; unset: as the batch file has it
     std::optional<std::string> outputPath;
-    std::optional<std::string> pricesPath;              // --prices: quote with this book
-    std::optional<std::string> checkPricesPath;         // --check-prices: only check this book
-    std::optional<std::string> letterPath;              // --letter: .html, .txt or "-"
+    std::optional<std::string> pricesPath;       // --prices: quote with this book
+    std::optional<std::string> checkPricesPath;  // --check-prices: only check this book
+    std::optional<std::string> signaturePath;    // --signature: the checked book's minisig file
+    std::optional<std::string> publicKey;        // --public-key: a key file or the key's text
+    std::optional<std::string> letterPath;       // --letter: .html, .txt or "-"
     LetterLanguage language = LetterLanguage::chinese;  // --language
     std::optional<std::string> currency;                // --currency: a code of the book
     std::optional<std::string> letterDate;              // --date; unset: today

@@ -11,6 +11,7 @@
 #include "cli/descriptor_output.h"
 #include "cli/exit_codes.h"
 #include "cli/output_file.h"
+#include "cli/price_book_check.h"
 #include "cli/run_request.h"
 #include "engine/form/bag_styles.h"
 #include "engine/prices/built_in_price_book.h"
@@ -71,17 +72,6 @@ std::optional<PriceBook> priceBookFor(const CliRequest& request, std::ostream& e
     return std::move(reading.book);
 }
 
-// --check-prices: the book's version and date, or why it cannot be used.
-int checkPrices(const std::string& path, std::ostream& out, std::ostream& err) {
-    const PriceBookReading reading = readPriceBookFile(path);
-    if (!reading.book) {
-        writeMessage(err, {reading.error});
-        return kExitUsageError;
-    }
-    out << "version: " << reading.book->version << "\ndate: " << reading.book->date << '\n';
-    return kExitDone;
-}
-
 // Quotes, or writes the book with --print-prices, to standard output or the --output file.
 int runWithBook(CliRequest& request, std::ostream& out, std::ostream& err) {
     const std::optional<PriceBook> book = priceBookFor(request, err);
@@ -107,7 +97,7 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
     int exitCode = kExitDone;
     const bool informed = printInformation(request, out);
     if (!informed && request.checkPricesPath) {
-        exitCode = checkPrices(*request.checkPricesPath, out, err);
+        exitCode = checkPriceBookFile(request, out, err);
     } else if (!informed) {
         // A file's output is finished, and its failure said, where it is written.
         if (request.outputPath && *request.outputPath != "-") return runWithBook(request, out, err);
