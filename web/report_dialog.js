@@ -82,7 +82,10 @@ class ReportDialog {
         showDialogLetterParts(answer, byId('priceChart'), byId('cheaperOrder'));
         this.focusBefore = document.activeElement;
         this.dialog.showModal();
-        byId('okButton').focus();
+        // On a phone the dialog is taller than the screen: it opens at its top, where the unit
+        // price is, with "确定" focused but not scrolled to.
+        byId('okButton').focus({ preventScroll: true });
+        this.dialog.scrollTop = 0;
     }
 
     print() {
