@@ -18,6 +18,7 @@ inline constexpr std::size_t kSecretKeyBytes = 64;  // an Ed25519 secret key wit
 
 class SecretKey {
 public:
+    // A key from its parts; openSecretKey takes them from a key file.
     SecretKey(const KeyId& id, const std::array<unsigned char, kSecretKeyBytes>& key);
     SecretKey(const SecretKey&) = delete;
     SecretKey& operator=(const SecretKey&) = delete;
@@ -54,8 +55,8 @@ struct SecretKeyReading {
 bool secretKeyNeedsPassword(std::string_view fileText);
 
 // Opens the secret key in the file's text; the password is used only when the key is encrypted.
-// Deriving the key from a password takes about a second and up to 1 GiB of memory, as minisign
-// asks for when it makes the key.
+// Deriving the key from a password takes a few seconds and up to 1 GiB of memory, as much as
+// minisign asks for when it makes the key: run it away from a window's event loop.
 SecretKeyReading openSecretKey(std::string_view fileText, std::string_view password);
 
 // The same for a file; an error names it.
