@@ -9,6 +9,7 @@
 # WARNING=unit its quantity carries its unit ("2000个"). Both files are then quoted --as-typed,
 # in turn in every round, and the script prints the medians side by side with their ratio: what
 # the warnings cost against the same rows without them.
+# BAGQUOTE_BATCH_MODES chooses the outputs timed (default "csv json").
 #   bench/batch_benchmark.sh [ROWS] [BUILD_DIR] [ROUNDS] [WARN_EVERY] [WARNING]
 set -euo pipefail
 rows=${1:-1000000}
@@ -59,7 +60,7 @@ best_and_median() {
     sort -g | awk '{ v[NR] = $1 } END { printf "best %s, median %s", v[1], v[int((NR + 1) / 2)] }'
 }
 
-for mode in csv json; do
+for mode in ${BAGQUOTE_BATCH_MODES:-csv json}; do
     flags=()
     [ "$mode" = json ] && flags=(--json)
     [ "$warn_every" -gt 0 ] && flags+=(--as-typed)

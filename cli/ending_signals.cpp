@@ -51,12 +51,13 @@ sigset_t endingSignalSet() {
     return set;
 }
 
-// Installs the handler for each ending signal that is not ignored and not already handled.
+}  // namespace
+
 void handleEndingSignals() {
     for (const int signal : kEndingSignals) {
         struct sigaction action {};
         sigaction(signal, nullptr, &action);
-        if (action.sa_handler == SIG_IGN || action.sa_handler == cleanUpAndDie) continue;
+        if (action.sa_handler == SIG_IGN) continue;  // as the shell asked, e.g. under nohup
         action.sa_handler = cleanUpAndDie;
         sigemptyset(&action.sa_mask);
         // A second signal of the same kind during the handler ends the program there.
@@ -65,8 +66,6 @@ void handleEndingSignals() {
     }
 }
 
-}  // namespace
-
 void removeOnEndingSignal(const std::string& path) {
     if (path.size() >= temporaryToRemove.size()) return;
     temporaryExists = 0;
@@ -74,15 +73,11 @@ void removeOnEndingSignal(const std::string& path) {
     std::memcpy(temporaryToRemove.data(), path.c_str(), path.size() + 1);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     temporaryExists = 1;
-    handleEndingSignals();
 }
 
 void keepOnEndingSignal() { temporaryExists = 0; }
 
-void writeOnEndingSignal(PendingMessages* messages) {
-    messagesToWrite.store(messages);
-    handleEndingSignals();
-}
+void writeOnEndingSignal(PendingMessages* messages) { messagesToWrite.store(messages); }
 
 void forgetOnEndingSignal(PendingMessages* messages) {
     messagesToWrite.compare_exchange_strong(messages, nullptr);

@@ -18,6 +18,10 @@ namespace bagquote {
 // The handler runs on the main thread: threads are started with these signals held back
 // (SignalsHeldBack), and the main thread holds them back while it writes the block itself, so
 // that the handler finds the block either whole or already written.
+//
+// Only the program's main() installs the handler: a test or a fuzzer that runs the command line
+// inside its own process keeps its own signal handling (libFuzzer's timer is SIGALRM).
+void handleEndingSignals();
 
 // The block of messages not yet written, laid out so that the handler can read it: the main
 // thread copies a message in, then publishes its end in `filled`.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/descriptor_output.h"
+#include "cli/ending_signals.h"
 #include "cli/message_buffer.h"
 #include "cli/run_cli.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     // Past a file-size limit a write then fails with EFBIG, which is reported, instead of the
     // signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    bagquote::handleEndingSignals();
     bagquote::DescriptorBuffer standardOutput(STDOUT_FILENO, true);
     std::ostream out(&standardOutput);
     bagquote::MessageBuffer standardError(STDERR_FILENO);
