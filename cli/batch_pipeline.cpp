@@ -5,11 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "cli/ending_signals.h"
+
 namespace bagquote {
 namespace {
 
 // Rows are read, quoted on both cores and written in chunks of this many.
 constexpr std::size_t kRowsPerChunk = 2048;
+
+// A thread that holds back the signals that end the program, so that their handler runs on
+// the main thread, which owns what it writes (ending_signals.h).
+template <typename Work>
+std::thread startQuotingThread(Work work) {
+    const SignalsHeldBack held;
+    return std::thread(std::move(work));
+}
 
 }  // namespace
 
@@ -26,8 +36,8 @@ BatchPipeline::BatchPipeline(CsvReader& csv, const RowReading& reading, const Ro
     : csv_(csv),
       reading_(reading),
       format_(format),
-      firstConverter_(encoding),
-      secondConverter_(encoding) {}
+      firstTools_(encoding),
+      secondTools_(encoding) {}
 
 void BatchPipeline::readChunk(Chunk& chunk) {
     chunk.count = 0;
@@ -38,10 +48,10 @@ void BatchPipeline::readChunk(Chunk& chunk) {
     }
 }
 
-void BatchPipeline::quoteRows(Chunk& chunk, std::size_t first, std::size_t last,
-                              TextConverter& converter, std::string& out) const {
+void BatchPipeline::quoteRows(Chunk& chunk, std::size_t first, std::size_t last, RowTools& tools,
+                              std::string& out) const {
     for (std::size_t i = first; i < last; ++i) {
-        prepareRow(chunk.records[i], reading_, converter, chunk.rows[i]);
+        prepareRow(chunk.records[i], reading_, tools, chunk.rows[i]);
     }
     // Written in a string of this thread's own: the two halves' strings share a cache line.
     std::string ownOut = std::move(out);
@@ -52,8 +62,10 @@ void BatchPipeline::quoteRows(Chunk& chunk, std::size_t first, std::size_t last,
 
 bool BatchPipeline::finish(Chunk& chunk, const Write& write, std::ostream& err,
                            Outcome& outcome) const {
-    const bool wrote = write(chunk.firstOut) && write(chunk.secondOut);
+    // The messages first: a signal that ends the program when some quotes are out finds the
+    // messages of their rows buffered at least, and writes them (ending_signals.h).
     outcome.anyBadRow = reportRows(chunk.rows, chunk.count, err) || outcome.anyBadRow;
+    const bool wrote = write(chunk.firstOut) && write(chunk.secondOut);
     chunk.firstOut.clear();
     chunk.secondOut.clear();
     chunk.count = 0;
@@ -70,10 +82,10 @@ BatchPipeline::Outcome BatchPipeline::run(const Write& write, std::ostream& err)
         const std::size_t count = current->count;
         if (current->rows.size() < count) current->rows.resize(count);
         const std::size_t half = count / 2;
-        std::thread first(
-            [&, chunk = current] { quoteRows(*chunk, 0, half, firstConverter_, chunk->firstOut); });
-        std::thread second([&, chunk = current] {
-            quoteRows(*chunk, half, count, secondConverter_, chunk->secondOut);
+        std::thread first = startQuotingThread(
+            [&, chunk = current] { quoteRows(*chunk, 0, half, firstTools_, chunk->firstOut); });
+        std::thread second = startQuotingThread([&, chunk = current] {
+            quoteRows(*chunk, half, count, secondTools_, chunk->secondOut);
         });
         const bool wrote = finish(*previous, write, err, outcome);
         if (wrote) readChunk(*previous);

@@ -103,6 +103,9 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
         if (request.outputPath && *request.outputPath != "-") return runWithBook(request, out, err);
         exitCode = runWithBook(request, out, err);
     }
+    // The messages go out before what is left of the output, as each went out at once when
+    // standard error was unbuffered: a terminal shows a quote's warnings above it.
+    err.flush();
     const std::string failure = finishOutput(out);
     if (!failure.empty()) {
         writeMessage(err, {"cannot write standard output: ", failure});

@@ -2,7 +2,8 @@
 # A batch's messages through the real program: standard output, standard error and the exit code
 # of files with every kind of warning and error equal the golden ones byte for byte, small files
 # in full and large ones (many chunks of rows, many blocks of messages, a message larger than a
-# block) by their SHA-256.
+# block) by their SHA-256; and a signal that ends a batch leaves no message of a quoted row
+# unwritten.
 #   messages_test.sh PATH_TO_BAGQUOTE_CLI GOLDEN_DIR
 # With BAGQUOTE_BLESS=1 it writes the golden files from the program instead.
 set -uo pipefail
@@ -62,6 +63,65 @@ for case in "${cases[@]}"; do
         fi
     done
 done
+
+# Orders from a pipe held open, one row in four with a style that is none of the seven: the
+# program quotes what it has read and waits for more. A signal then ends it, and every warning of
+# a row whose quote is on standard output must be on standard error, as whole lines in order.
+awk 'BEGIN {
+    print "customer,quantity,style"
+    for (i = 0; i < 10000; i++) printf "客户%d,%d,%s\n", i, 1000 + i, i % 4 == 0 ? "手提袋" : "面粉袋"
+}' > "$work/streamed.csv"
+"$cli" --batch "$work/streamed.csv" --as-typed > /dev/null 2> "$work/streamed.err"
+
+# check_streamed NAME CODE SIGNAL: the program died of SIGNAL, and its standard error is the
+# start of the whole run's, in whole lines, with every warning up to its last quoted row.
+check_streamed() {
+    local name=$1 code=$2 signal=$3
+    [ "$code" -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: exit $code, not death by $signal"
+    local size
+    size=$(stat -c %s "$work/signalled.err")
+    cmp -s -n "$size" "$work/signalled.err" "$work/streamed.err" ||
+        fail "$name: standard error is not the start of the messages"
+    [ "$size" -eq 0 ] || [ "$(tail -c 1 "$work/signalled.err" | od -An -c | tr -d ' ')" = '\n' ] ||
+        fail "$name: the last message is cut off"
+    # The "line" column of the last whole row on standard output.
+    local last
+    last=$(grep -a $'\r$' "$work/signalled.out" | tail -n 1 | cut -d , -f 4)
+    [[ $last =~ ^[0-9]+$ ]] || fail "$name: no quoted row on standard output before the signal"
+    local owed
+    owed=$(awk -v last="${last:-0}" '{ split($3, n, ":"); if (n[1] + 0 <= last) ++owed }
+        END { print owed + 0 }' "$work/streamed.err")
+    [ "$(wc -l < "$work/signalled.err")" -ge "$owed" ] ||
+        fail "$name: $(wc -l < "$work/signalled.err") messages, but rows up to line $last owe $owed"
+}
+
+set -m  # background jobs of a script otherwise ignore SIGINT
+for signal in INT TERM HUP; do
+    rm -f "$work/orders.fifo"
+    mkfifo "$work/orders.fifo"
+    "$cli" --batch - --as-typed < "$work/orders.fifo" > "$work/signalled.out" \
+        2> "$work/signalled.err" &
+    program=$!
+    exec 3> "$work/orders.fifo"
+    cat "$work/streamed.csv" >&3
+    # Two chunks of rows quoted and out; the program then waits for the rest of the pipe.
+    for _ in $(seq 100); do
+        [ "$(wc -l < "$work/signalled.out")" -gt 4096 ] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    kill -s "$signal" "$program"
+    wait "$program"
+    code=$?
+    exec 3>&-
+    check_streamed "$signal from a pipe held open" "$code" "$signal"
+done
+
+# A reader that stops early: the program dies of SIGPIPE with its messages so far written.
+"$cli" --batch "$work/streamed.csv" --as-typed 2> "$work/signalled.err" |
+    head -c 2000 > "$work/signalled.out"
+code=${PIPESTATUS[0]}
+check_streamed "a reader that stops" "$code" PIPE
 
 [ "$failures" -eq 0 ] && echo "all message checks passed"
 exit $((failures > 0))
