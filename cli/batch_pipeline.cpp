@@ -5,11 +5,23 @@
 #include <utility>
 #include <vector>
 
+#include "cli/cli_messages.h"
+
 namespace bagquote {
 namespace {
 
 // Rows are read, quoted on both cores and written in chunks of this many.
 constexpr std::size_t kRowsPerChunk = 2048;
+
+// Names each row's errors and warnings on `err`, in input order; true when a row had errors.
+bool reportRows(const std::vector<BatchRow>& rows, std::size_t count, std::ostream& err) {
+    bool anyError = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const std::string& message : rowMessages(rows[i])) writeMessage(err, {message});
+        anyError = anyError || !rows[i].errors.empty();
+    }
+    return anyError;
+}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "cli/descriptor_output.h"
 #include "cli/exit_codes.h"
 #include "cli/output_file.h"
+#include "cli/price_comparison_output.h"
 #include "cli/run_request.h"
 #include "engine/form/bag_styles.h"
 #include "engine/prices/built_in_price_book.h"
@@ -82,6 +83,13 @@ int checkPrices(const std::string& path, std::ostream& out, std::ostream& err) {
     return kExitDone;
 }
 
+// Writes the output to standard output or the --output file.
+int writeOutput(const CliRequest& request, const Output& output, std::ostream& out,
+                std::ostream& err) {
+    const bool toFile = request.outputPath && *request.outputPath != "-";
+    return toFile ? writeIntoFile(request, *request.outputPath, output, err) : output(out);
+}
+
 // Quotes, or writes the book with --print-prices, to standard output or the --output file.
 int runWithBook(CliRequest& request, std::ostream& out, std::ostream& err) {
     const std::optional<PriceBook> book = priceBookFor(request, err);
@@ -91,8 +99,16 @@ int runWithBook(CliRequest& request, std::ostream& out, std::ostream& err) {
         stream << priceBookJson(*book);
         return kExitDone;
     };
-    const bool toFile = request.outputPath && *request.outputPath != "-";
-    return toFile ? writeIntoFile(request, *request.outputPath, output, err) : output(out);
+    return writeOutput(request, output, out, err);
+}
+
+// Compares two books, or quotes with one.
+int runWithBooks(CliRequest& request, std::ostream& out, std::ostream& err) {
+    if (!request.comparedBooks) return runWithBook(request, out, err);
+    const Output output = [&](std::ostream& stream) {
+        return writePriceComparison(request, stream, err);
+    };
+    return writeOutput(request, output, out, err);
 }
 
 }  // namespace
@@ -110,8 +126,9 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
         exitCode = checkPrices(*request.checkPricesPath, out, err);
     } else if (!informed) {
         // A file's output is finished, and its failure said, where it is written.
-        if (request.outputPath && *request.outputPath != "-") return runWithBook(request, out, err);
-        exitCode = runWithBook(request, out, err);
+        if (request.outputPath && *request.outputPath != "-")
+            return runWithBooks(request, out, err);
+        exitCode = runWithBooks(request, out, err);
     }
     const std::string failure = finishOutput(out);
     if (!failure.empty()) {
