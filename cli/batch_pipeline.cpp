@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/cli_messages.h"
 #include "cli/ending_signals.h"
 
 namespace bagquote {
@@ -19,6 +20,18 @@ template <typename Work>
 std::thread startQuotingThread(Work work) {
     const SignalsHeldBack held;
     return std::thread(std::move(work));
+}
+
+// Names each row's errors and warnings on `err`, in input order; true when a row had errors.
+bool reportRows(const std::vector<BatchRow>& rows, std::size_t count, std::ostream& err) {
+    bool anyError = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const BatchRow& row = rows[i];
+        if (row.errors.empty() && row.warnings.empty()) continue;
+        for (const std::string& message : rowMessages(row)) writeMessage(err, {message});
+        anyError = anyError || !row.errors.empty();
+    }
+    return anyError;
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "cli/batch_row_output.h"
-#include "cli/batch_rows.h"
-#include "cli/csv_reader.h"
-#include "cli/text_encoding.h"
+#include "orders/batch_rows.h"
+#include "orders/csv_reader.h"
+#include "orders/text_encoding.h"
 
 namespace bagquote {
 

@@ -3,17 +3,17 @@
 #include <optional>
 #include <string>
 
-#include "cli/batch_header.h"
 #include "cli/batch_pipeline.h"
 #include "cli/batch_row_output.h"
-#include "cli/batch_rows.h"
-#include "cli/byte_order_mark.h"
 #include "cli/cli_messages.h"
-#include "cli/csv_reader.h"
 #include "cli/exit_codes.h"
-#include "cli/form_settings.h"
-#include "cli/input_checks.h"
-#include "cli/text_encoding.h"
+#include "orders/batch_header.h"
+#include "orders/batch_rows.h"
+#include "orders/byte_order_mark.h"
+#include "orders/csv_reader.h"
+#include "orders/form_settings.h"
+#include "orders/input_checks.h"
+#include "orders/text_encoding.h"
 
 namespace bagquote {
 namespace {

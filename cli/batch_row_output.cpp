@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "cli/input_checks.h"
 #include "engine/form/setting_table.h"
 #include "engine/quote/quote_run.h"
+#include "orders/input_checks.h"
 #include "report/price_breaks.h"
 #include "report/quote_csv.h"
 #include "report/quote_json.h"

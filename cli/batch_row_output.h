@@ -7,23 +7,9 @@
 
 #include "engine/form/memory_form.h"
 #include "engine/prices/price_book.h"
+#include "orders/batch_rows.h"
 
 namespace bagquote {
-
-// A row of a batch file: its form, its input texts as UTF-8, and what was found wrong with it.
-// A row with errors is not quoted; warnings go with a row that is.
-struct BatchRow {
-    std::size_t line = 0;
-    MemoryForm form;
-    std::vector<std::string> inputs;
-    std::vector<std::string> errors;
-    std::vector<std::string> warnings;
-
-    void clear() {
-        errors.clear();
-        warnings.clear();
-    }
-};
 
 // How rows are written: CSV lines (CR LF) or JSON lines (LF), and whether a unit price that is
 // not a number is an error of its row or, quoting as typed, a warning.

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "cli/ascii_text.h"
-#include "cli/byte_order_mark.h"
 #include "engine/numbers/text_to_real.h"
+#include "orders/ascii_text.h"
+#include "orders/byte_order_mark.h"
 #include "report/price_breaks.h"
 
 namespace bagquote {

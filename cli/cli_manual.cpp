@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "engine/form/setting_table.h"
+#include "engine/numbers/real_to_text.h"
 #include "engine/numbers/utf8.h"
+#include "report/price_comparison.h"
 
 namespace bagquote {
 namespace {
 
 constexpr std::string_view kFieldOptionsMark = ".\\\" {field options}\n";
 constexpr std::string_view kBatchColumnsMark = ".\\\" {batch columns}\n";
+constexpr std::string_view kWarningPercentMark = ".\\\" {warning percent}\n";
 
 // How many names of the batch columns go on one line of the page.
 constexpr std::size_t kNamesPerLine = 6;
@@ -94,7 +97,9 @@ bool replaceMark(std::string& page, std::string_view mark, const std::string& te
 std::string filledManualPage(std::string_view page, std::string& error) {
     std::string filled(page);
     if (!replaceMark(filled, kFieldOptionsMark, fieldOptions(), error) ||
-        !replaceMark(filled, kBatchColumnsMark, batchColumns(), error)) {
+        !replaceMark(filled, kBatchColumnsMark, batchColumns(), error) ||
+        !replaceMark(filled, kWarningPercentMark, realToText(kDefaultWarningPercent) + "\\ %\n",
+                     error)) {
         return {};
     }
     return filled;

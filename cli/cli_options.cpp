@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/break_list.h"
-#include "cli/form_settings.h"
+#include "orders/form_settings.h"
 
 namespace bagquote {
 namespace {
@@ -59,6 +59,9 @@ std::optional<std::string> applyRunOption(std::string_view name, std::string_vie
         request.signaturePath = std::string(value);
     } else if (name == "public-key") {
         request.publicKey = std::string(value);
+    } else if (name == "compare-prices") {
+        // The new book follows; parseCliArguments takes it.
+        request.comparedBooks = ComparedBooks{std::string(value), {}};
     } else if (name == "bom") {
         if (value != "yes" && value != "no") {
             return "invalid value for --bom: \"" + std::string(value) + "\" (use yes or no)";
@@ -76,7 +79,8 @@ std::optional<std::string> applyRunOption(std::string_view name, std::string_vie
 bool isRunOption(std::string_view name) {
     return name == "breaks" || name == "breaks-file" || name == "batch" || name == "output" ||
            name == "encoding" || name == "bom" || name == "prices" || name == "check-prices" ||
-           name == "signature" || name == "public-key" || isLetterOption(name);
+           name == "signature" || name == "public-key" || name == "compare-prices" ||
+           isLetterOption(name);
 }
 
 // Options without a value that switch something of the run on.
@@ -117,7 +121,29 @@ struct GivenOptions {
     bool bom = false;
     bool breaks = false;
     bool letterShape = false;  // --language, --currency or --date
+    bool formSetting = false;  // an option that sets the form
 };
+
+// A comparison prints its own report: of the rest of a run only a batch file of orders goes with
+// it, its encoding, the form its rows start from, JSON and the output file.
+std::optional<std::string> checkComparisonCombination(const CliRequest& request,
+                                                      const GivenOptions& given) {
+    if (request.pricesPath) return "--compare-prices reads its own books; leave out --prices";
+    if (request.checkPricesPath) return "--compare-prices and --check-prices cannot be combined";
+    if (request.printPrices) return "--compare-prices and --print-prices cannot be combined";
+    if (given.breaks || request.breaksPath)
+        return "--compare-prices and --breaks cannot be combined";
+    if (request.letterPath) return "--compare-prices and --letter cannot be combined";
+    if (request.asTyped || request.strict) {
+        return "--compare-prices leaves out every order with a finding; leave out --as-typed and "
+               "--strict";
+    }
+    if (given.bom) return "--bom applies to a batch's CSV output only";
+    if (given.formSetting && !request.batchPath) {
+        return "the form's options set the rows of --batch; the standard sample orders take none";
+    }
+    return std::nullopt;
+}
 
 // A letter is written alone: nothing else of a run goes with it.
 std::optional<std::string> checkLetterCombination(const CliRequest& request,
@@ -134,6 +160,7 @@ std::optional<std::string> checkLetterCombination(const CliRequest& request,
 }
 
 std::optional<std::string> checkCombination(const CliRequest& request, const GivenOptions& given) {
+    if (request.comparedBooks) return checkComparisonCombination(request, given);
     const bool breaks = given.breaks || request.breaksPath;
     if (given.breaks && request.breaksPath) return "--breaks and --breaks-file cannot be combined";
     if (breaks && request.batchPath) return "--breaks and --batch cannot be combined";
@@ -188,6 +215,7 @@ CliParse parseCliArguments(std::span<const std::string_view> arguments) {
                 parse.error = "option --" + std::string(name) + " takes no value";
                 return parse;
             }
+            given.formSetting = given.formSetting || setting.has_value();
             continue;
         }
         std::string_view value;
@@ -204,12 +232,20 @@ CliParse parseCliArguments(std::span<const std::string_view> arguments) {
         given.bom = given.bom || name == "bom";
         given.breaks = given.breaks || name == "breaks";
         given.letterShape = given.letterShape || (isLetterOption(name) && name != "letter");
+        given.formSetting = given.formSetting || setting.has_value();
         const std::optional<std::string> error =
             setting ? applyFormSetting(*setting, value, request.form)
                     : applyRunOption(name, value, request);
         if (error) {
             parse.error = *error;
             return parse;
+        }
+        if (name == "compare-prices") {
+            if (i + 1 >= arguments.size()) {
+                parse.error = "option --compare-prices needs two books: OLD NEW";
+                return parse;
+            }
+            request.comparedBooks->newPath = std::string(arguments[++i]);
         }
     }
     if (auto error = checkCombination(request, given)) parse.error = *error;

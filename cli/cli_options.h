@@ -7,11 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/text_encoding.h"
 #include "engine/form/memory_form.h"
+#include "orders/text_encoding.h"
 #include "report/letter_texts.h"
 
 namespace bagquote {
+
+// The two books --compare-prices compares: the one prices start from and the new one.
+struct ComparedBooks {
+    std::string oldPath;
+    std::string newPath;
+};
 
 // What the command line asks for: one quote, a quote per quantity, or a quote per row of a file.
 struct CliRequest {
@@ -29,11 +35,12 @@ struct CliRequest {
     EncodingChoice encoding = EncodingChoice::detect;
     std::optional<bool> byteOrderMark;  // --bom; unset: as the batch file has it
     std::optional<std::string> outputPath;
-    std::optional<std::string> pricesPath;       // --prices: quote with this book
-    std::optional<std::string> checkPricesPath;  // --check-prices: only check this book
-    std::optional<std::string> signaturePath;    // --signature: the checked book's minisig file
-    std::optional<std::string> publicKey;        // --public-key: a key file or the key's text
-    std::optional<std::string> letterPath;       // --letter: .html, .txt or "-"
+    std::optional<std::string> pricesPath;              // --prices: quote with this book
+    std::optional<std::string> checkPricesPath;         // --check-prices: only check this book
+    std::optional<std::string> signaturePath;           // --signature: the checked book's minisig
+    std::optional<std::string> publicKey;               // --public-key: a key file or its text
+    std::optional<ComparedBooks> comparedBooks;         // --compare-prices OLD NEW
+    std::optional<std::string> letterPath;              // --letter: .html, .txt or "-"
     LetterLanguage language = LetterLanguage::chinese;  // --language
     std::optional<std::string> currency;                // --currency: a code of the book
     std::optional<std::string> letterDate;              // --date; unset: today
@@ -45,7 +52,8 @@ struct CliParse {
 };
 
 // Reads the arguments after the program name. An option's value is always the next argument,
-// taken verbatim (also when empty or starting with "-"), or follows "=" in the same argument.
+// taken verbatim (also when empty or starting with "-"), or follows "=" in the same argument;
+// --compare-prices takes the argument after its value as its second.
 CliParse parseCliArguments(std::span<const std::string_view> arguments);
 
 }  // namespace bagquote

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <string_view>
 
-#include "cli/form_settings.h"
 #include "engine/form/bag_styles.h"
 #include "engine/form/form_defaults.h"
 #include "engine/form/setting_table.h"
+#include "engine/numbers/real_to_text.h"
+#include "orders/form_settings.h"
+#include "report/price_comparison.h"
 #include "report/text_table.h"
 
 namespace bagquote {
@@ -22,6 +24,7 @@ constexpr std::string_view kHead =
     "       bagquote-cli [options] --batch FILE [--encoding auto|utf8|gbk] [--as-typed]\n"
     "       bagquote-cli [options] --letter FILE [--language zh|en] [--currency CODE]\n"
     "       bagquote-cli --check-prices FILE [--signature FILE.minisig --public-key KEY]\n"
+    "       bagquote-cli --compare-prices OLD NEW [--batch FILE] [--json]\n"
     "Quotes orders of non-woven fabric bags and prints the quote report.\n"
     "Every field option takes its text verbatim, as if typed into the window's field.\n"
     "\n";
@@ -55,6 +58,16 @@ constexpr std::string_view kRunOptions =
     "                    signature that does not verify is refused (exit 2) and says why\n"
     "  --public-key K    the key that --signature is checked against: a minisign public key\n"
     "                    file, or the key's base64 text\n"
+    "  --compare-prices OLD NEW\n"
+    "                    price sample orders (every style, 500 to 20000 bags, plain and\n"
+    "                    laminated, without and with invoice), or the rows of --batch, with\n"
+    "                    both books: the change of each style (lowest, median, highest, in\n"
+    "                    yuan and per cent), the orders that change most, and warnings where\n"
+    "                    a larger order now costs less or a price moves by more than ";
+
+// After the comparison's share of a price.
+constexpr std::string_view kLetterOptions =
+    " %\n"
     "  --letter FILE     write the quote letter instead of the report: .html (prints on A4),\n"
     "                    .txt (plain text), or \"-\" (HTML on standard output); price breaks\n"
     "                    of --breaks, else the standard quantities around the order's\n"
@@ -143,6 +156,8 @@ std::string cliUsage() {
     std::string usage(kHead);
     usage += formOptions();
     usage += kRunOptions;
+    usage += realToText(kDefaultWarningPercent);
+    usage += kLetterOptions;
     usage += "Styles:";
     for (const std::string_view style : kBagStylesInListOrder) {
         usage += "\n  ";

@@ -12,6 +12,7 @@
 #include "cli/exit_codes.h"
 #include "cli/output_file.h"
 #include "cli/price_book_check.h"
+#include "cli/price_comparison_output.h"
 #include "cli/run_request.h"
 #include "engine/form/bag_styles.h"
 #include "engine/prices/built_in_price_book.h"
@@ -72,6 +73,13 @@ std::optional<PriceBook> priceBookFor(const CliRequest& request, std::ostream& e
     return std::move(reading.book);
 }
 
+// Writes the output to standard output or the --output file.
+int writeOutput(const CliRequest& request, const Output& output, std::ostream& out,
+                std::ostream& err) {
+    const bool toFile = request.outputPath && *request.outputPath != "-";
+    return toFile ? writeIntoFile(request, *request.outputPath, output, err) : output(out);
+}
+
 // Quotes, or writes the book with --print-prices, to standard output or the --output file.
 int runWithBook(CliRequest& request, std::ostream& out, std::ostream& err) {
     const std::optional<PriceBook> book = priceBookFor(request, err);
@@ -81,8 +89,16 @@ int runWithBook(CliRequest& request, std::ostream& out, std::ostream& err) {
         stream << priceBookJson(*book);
         return kExitDone;
     };
-    const bool toFile = request.outputPath && *request.outputPath != "-";
-    return toFile ? writeIntoFile(request, *request.outputPath, output, err) : output(out);
+    return writeOutput(request, output, out, err);
+}
+
+// Compares two books, or quotes with one.
+int runWithBooks(CliRequest& request, std::ostream& out, std::ostream& err) {
+    if (!request.comparedBooks) return runWithBook(request, out, err);
+    const Output output = [&](std::ostream& stream) {
+        return writePriceComparison(request, stream, err);
+    };
+    return writeOutput(request, output, out, err);
 }
 
 }  // namespace
@@ -100,8 +116,9 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
         exitCode = checkPriceBookFile(request, out, err);
     } else if (!informed) {
         // A file's output is finished, and its failure said, where it is written.
-        if (request.outputPath && *request.outputPath != "-") return runWithBook(request, out, err);
-        exitCode = runWithBook(request, out, err);
+        if (request.outputPath && *request.outputPath != "-")
+            return runWithBooks(request, out, err);
+        exitCode = runWithBooks(request, out, err);
     }
     // The messages go out before what is left of the output, as each went out at once when
     // standard error was unbuffered: a terminal shows a quote's warnings above it.

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/text_encoding.h"
 #include "fuzz_check.h"
+#include "orders/text_encoding.h"
 #include "report/json_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

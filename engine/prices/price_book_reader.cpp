@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,6 +11,7 @@
 
 #include "engine/prices/json_document.h"
 #include "engine/prices/price_book_keys.h"
+#include "engine/prices/price_book_limits.h"
 #include "engine/prices/price_book_rules.h"
 #include "engine/prices/price_book_texts.h"
 
@@ -27,18 +27,18 @@ public:
     BookReader(const json& object, std::string path, std::string& error)
         : object_(object), path_(std::move(path)), error_(error) {}
 
-    void number(const char* key, double& value) {
+    void part(const char*) {}
+
+    void number(const char* key, double& value, const KeyMeaning& meaning) {
         const json* member = find(key, "a number", &json::is_number);
         if (member == nullptr) return;
         value = member->get<double>();
-        if (!std::isfinite(value)) {
-            fail(pathOf(key), "must be a finite number");
-        } else if (std::signbit(value)) {
-            fail(pathOf(key), "must not be negative");
+        if (const std::string fault = numberFault(value, meaning.limit); !fault.empty()) {
+            fail(pathOf(key), fault);
         }
     }
 
-    void text(const char* key, std::string& value, BookText kind) {
+    void text(const char* key, std::string& value, BookText kind, const KeyMeaning&) {
         const json* member = find(key, "a text", &json::is_string);
         if (member == nullptr) return;
         value = member->get<std::string>();
@@ -57,7 +57,7 @@ public:
     }
 
     template <class Item, class Describe>
-    void list(const char* key, std::vector<Item>& items, Describe describe) {
+    void list(const char* key, std::vector<Item>& items, std::string_view, Describe describe) {
         const json* member = find(key, "a list", &json::is_array);
         if (member == nullptr) return;
         items.resize(member->size());
@@ -133,7 +133,7 @@ PriceBookReading readPriceBook(std::string_view text) {
     }
     PriceBook book{};
     BookReader reader(document.value, "", reading.error);
-    describePriceBook(reader, book);
+    visitPriceBook(reader, book);
     reader.refuseUnknownKeys();
     if (reading.error.empty()) reading.error = priceBookRuleFault(book);
     if (reading.error.empty()) reading.book = std::move(book);

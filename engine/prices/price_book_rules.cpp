@@ -1,69 +1,115 @@
 #include "engine/prices/price_book_rules.h"
 
-#include <cmath>
 #include <cstddef>
+#include <string_view>
+
+#include "engine/prices/price_book_keys.h"
+#include "engine/prices/price_book_limits.h"
+#include "engine/prices/price_book_texts.h"
 
 namespace bagquote {
 namespace {
+
+// Checks every value of the book against its own limit, naming it by its path.
+class ValueChecker {
+public:
+    ValueChecker(std::vector<BookFault>& faults, std::string path)
+        : faults_(faults), path_(std::move(path)) {}
+
+    void part(const char*) {}
+
+    void number(const char* key, double value, const KeyMeaning& meaning) {
+        if (std::string fault = numberFault(value, meaning.limit); !fault.empty()) {
+            faults_.push_back({pathOf(key), std::move(fault)});
+        }
+    }
+
+    void text(const char* key, const std::string& value, BookText kind, const KeyMeaning&) {
+        if (const std::string_view fault = bookTextFault(value, kind); !fault.empty()) {
+            faults_.push_back({pathOf(key), std::string(fault)});
+        }
+    }
+
+    template <class Part, class Describe>
+    void object(const char* key, const Part& part, Describe describe) {
+        ValueChecker inner(faults_, pathOf(key));
+        describe(inner, part);
+    }
+
+    template <class Item, class Describe>
+    void list(const char* key, const std::vector<Item>& items, std::string_view,
+              Describe describe) {
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            ValueChecker inner(faults_, pathOf(key) + "[" + std::to_string(index) + "]");
+            describe(inner, items[index]);
+        }
+    }
+
+private:
+    std::string pathOf(const char* key) const {
+        return path_.empty() ? std::string(key) : path_ + "." + key;
+    }
+
+    std::vector<BookFault>& faults_;
+    std::string path_;
+};
 
 std::string tierPath(std::size_t index, const char* key) {
     return "printTiers[" + std::to_string(index) + "]." + key;
 }
 
-std::string printTierFault(const PriceBook& book) {
+void addPrintTierFaults(const PriceBook& book, std::vector<BookFault>& faults) {
     const auto& tiers = book.printTiers;
     for (std::size_t index = 0; index < tiers.size(); ++index) {
         if (index == 0 && tiers[0].from < book.printing.smallOrderUpTo) {
-            return tierPath(0, "from") +
-                   ": must not be below printing.smallOrderUpTo, whose orders print by the "
-                   "colour";
+            faults.push_back({tierPath(0, "from"),
+                              "must not be below printing.smallOrderUpTo, whose orders print by "
+                              "the colour"});
         }
         if (index > 0 && tiers[index].from != tiers[index - 1].below) {
-            return tierPath(index, "from") + ": must equal " + tierPath(index - 1, "below") +
-                   ", so that the tiers leave no gap and do not overlap";
+            // Said which, so that the one who set the tiers sees where the quantities fall.
+            const bool gap = tiers[index].from > tiers[index - 1].below;
+            faults.push_back({tierPath(index, "from"),
+                              "must equal " + tierPath(index - 1, "below") +
+                                  (gap ? ": the tiers leave a gap" : ": the tiers overlap")});
         }
         if (!(tiers[index].below > tiers[index].from)) {
-            return tierPath(index, "below") + ": must be above " + tierPath(index, "from");
+            faults.push_back(
+                {tierPath(index, "below"), "must be above " + tierPath(index, "from")});
         }
     }
-    return {};
 }
 
-std::string ratePath(std::size_t index, const char* key) {
-    return "exchangeRates[" + std::to_string(index) + "]." + key;
-}
-
-// The longest validity a letter may state: ten years.
-constexpr double kMostValidDays = 3660;
-
-std::string letterFault(const PriceBook& book) {
-    const double days = book.letter.validDays;
-    if (std::trunc(days) != days || days > kMostValidDays) {
-        return "letter.validDays: must be a whole number of days, at most 3660";
-    }
+void addCurrencyFaults(const PriceBook& book, std::vector<BookFault>& faults) {
     const auto& rates = book.exchangeRates;
     for (std::size_t index = 0; index < rates.size(); ++index) {
-        // Zero would turn every price into nothing; the reader has refused negatives.
-        if (!(rates[index].perYuan > 0)) return ratePath(index, "perYuan") + ": must be above 0";
         for (std::size_t earlier = 0; earlier < index; ++earlier) {
             if (rates[earlier].currency == rates[index].currency) {
-                return ratePath(index, "currency") + ": " + rates[index].currency +
-                       " is given twice";
+                faults.push_back({"exchangeRates[" + std::to_string(index) + "].currency",
+                                  rates[index].currency + " is given twice"});
+                break;
             }
         }
     }
-    return {};
 }
 
 }  // namespace
 
-std::string priceBookRuleFault(const PriceBook& book) {
-    if (!(book.rolls.lengthInCm > 0)) return "rolls.lengthInCm: must be above 0";
+std::vector<BookFault> priceBookFaults(const PriceBook& book) {
+    std::vector<BookFault> faults;
+    ValueChecker checker(faults, "");
+    visitPriceBook(checker, book);
     if (book.widthCharge.middleBelow < book.widthCharge.narrowUpTo) {
-        return "widthCharge.middleBelow: must not be below widthCharge.narrowUpTo";
+        faults.push_back({"widthCharge.middleBelow", "must not be below widthCharge.narrowUpTo"});
     }
-    if (std::string fault = printTierFault(book); !fault.empty()) return fault;
-    return letterFault(book);
+    addPrintTierFaults(book, faults);
+    addCurrencyFaults(book, faults);
+    return faults;
+}
+
+std::string priceBookRuleFault(const PriceBook& book) {
+    const std::vector<BookFault> faults = priceBookFaults(book);
+    return faults.empty() ? std::string() : faults.front().path + ": " + faults.front().what;
 }
 
 }  // namespace bagquote

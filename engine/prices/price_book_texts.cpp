@@ -9,10 +9,13 @@
 namespace bagquote {
 namespace {
 
-// A version is shown on one line of the window and the page.
-constexpr std::size_t kMaxVersionCharacters = 64;
 // The longest price a field could be given: more digits than a double holds.
 constexpr std::size_t kMaxDecimalNumberLength = 20;
+constexpr std::string_view kDecimalNumberTooLong = "must be at most 20 characters";
+static_assert(kMaxDecimalNumberLength == 20, "the message names the limit");
+
+constexpr std::string_view kVersionTooLong = "must be at most 64 characters";
+static_assert(kMaxVersionCharacters == 64, "the message names the limit");
 
 std::string_view versionFault(std::string_view text) {
     std::size_t characters = 0;
@@ -24,7 +27,7 @@ std::string_view versionFault(std::string_view text) {
         at += character.length;
     }
     if (characters == 0) return "must not be empty";
-    if (characters > kMaxVersionCharacters) return "must be at most 64 characters";
+    if (characters > kMaxVersionCharacters) return kVersionTooLong;
     return {};
 }
 
@@ -66,7 +69,7 @@ std::string_view decimalNumberFault(std::string_view text) {
     };
     if (whole.empty() || !allDigits(whole) || !allDigits(fraction)) return kFault;
     if (point != std::string_view::npos && fraction.empty()) return kFault;
-    if (text.size() > kMaxDecimalNumberLength) return "must be at most 20 characters";
+    if (text.size() > kMaxDecimalNumberLength) return kDecimalNumberTooLong;
     return {};
 }
 
@@ -78,6 +81,20 @@ std::string_view currencyCodeFault(std::string_view text) {
 }
 
 }  // namespace
+
+std::string bookTextLimitText(BookText kind) {
+    switch (kind) {
+        case BookText::version:
+            return "one line of printable text, 1 to " + std::to_string(kMaxVersionCharacters) +
+                   " characters";
+        case BookText::date: return "a day of the calendar as YYYY-MM-DD";
+        case BookText::decimalNumber:
+            return "digits with at most one point, at most " +
+                   std::to_string(kMaxDecimalNumberLength) + " characters";
+        case BookText::currencyCode: return "three upper-case letters";
+    }
+    return {};
+}
 
 std::string_view bookTextFault(std::string_view text, BookText kind) {
     switch (kind) {

@@ -11,4 +11,7 @@ namespace bagquote {
 // to it, and a line break at the end.
 std::string priceBookJson(const PriceBook& book);
 
+// A number as the book's JSON writes it: "12", "0.095", "1e+300".
+std::string bookNumberText(double value);
+
 }  // namespace bagquote

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_reader.h"
+#include "orders/csv_reader.h"
 
 namespace bagquote {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/input_checks.h"
-#include "cli/style_memo.h"
+#include "orders/input_checks.h"
+#include "orders/style_memo.h"
 
 namespace bagquote {
 namespace {

@@ -16,15 +16,18 @@ namespace {
 
 constexpr std::string_view kFieldOptionsMark = ".\\\" {field options}\n";
 constexpr std::string_view kBatchColumnsMark = ".\\\" {batch columns}\n";
+constexpr std::string_view kWarningPercentMark = ".\\\" {warning percent}\n";
 
-std::string manualTemplate(std::string_view fieldOptions, std::string_view batchColumns) {
+std::string manualTemplate(std::string_view fieldOptions, std::string_view batchColumns,
+                           std::string_view warningPercent = kWarningPercentMark) {
     return ".TH PARTS 1\n" + std::string(fieldOptions) + ".SH BETWEEN\n" +
-           std::string(batchColumns) + ".SH AFTER\n";
+           std::string(batchColumns) + ".SH AFTER\nmore than\n" + std::string(warningPercent) +
+           "of it\n";
 }
 
 TEST(UsageTest, HelpIsTheGoldenText) { EXPECT_EQ(cliUsage(), golden("usage.txt")); }
 
-TEST(ManualPageTest, TheMarkedLinesBecomeTheOptionsAndTheBatchColumns) {
+TEST(ManualPageTest, TheMarkedLinesBecomeTheOptionsTheBatchColumnsAndTheShare) {
     std::string error;
     const std::string page =
         filledManualPage(manualTemplate(kFieldOptionsMark, kBatchColumnsMark), error);
@@ -33,11 +36,15 @@ TEST(ManualPageTest, TheMarkedLinesBecomeTheOptionsAndTheBatchColumns) {
 }
 
 TEST(ManualPageTest, ATemplateWithoutAMarkIsRefused) {
-    for (const auto& [fieldOptions, batchColumns, missing] :
-         {std::tuple{std::string_view{}, kBatchColumnsMark, "{field options}"},
-          std::tuple{kFieldOptionsMark, std::string_view{}, "{batch columns}"}}) {
+    for (const auto& [fieldOptions, batchColumns, warningPercent, missing] :
+         {std::tuple{std::string_view{}, kBatchColumnsMark, kWarningPercentMark, "{field options}"},
+          std::tuple{kFieldOptionsMark, std::string_view{}, kWarningPercentMark, "{batch columns}"},
+          std::tuple{kFieldOptionsMark, kBatchColumnsMark, std::string_view{},
+                     "{warning percent}"}}) {
         std::string error;
-        EXPECT_EQ(filledManualPage(manualTemplate(fieldOptions, batchColumns), error), "");
+        EXPECT_EQ(
+            filledManualPage(manualTemplate(fieldOptions, batchColumns, warningPercent), error),
+            "");
         EXPECT_NE(error.find(missing), std::string::npos) << error;
     }
 }

@@ -96,15 +96,18 @@ public:
     explicit NumberCollector(std::vector<BookNumber>& numbers, std::string path = {})
         : numbers_(numbers), path_(std::move(path)) {}
 
-    void number(const char* key, double& value) { numbers_.push_back({pathOf(key), &value}); }
-    void text(const char*, std::string&, BookText) {}
+    void part(const char*) {}
+    void number(const char* key, double& value, const KeyMeaning&) {
+        numbers_.push_back({pathOf(key), &value});
+    }
+    void text(const char*, std::string&, BookText, const KeyMeaning&) {}
     template <class Part, class Describe>
     void object(const char* key, Part& part, Describe describe) {
         NumberCollector inner(numbers_, pathOf(key));
         describe(inner, part);
     }
     template <class Item, class Describe>
-    void list(const char* key, std::vector<Item>& items, Describe describe) {
+    void list(const char* key, std::vector<Item>& items, std::string_view, Describe describe) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             NumberCollector inner(numbers_, pathOf(key) + "[" + std::to_string(i) + "]");
             describe(inner, items[i]);
@@ -157,7 +160,7 @@ TEST(PriceBookQuoteTest, EveryNumberOfTheBookReachesSomeQuote) {
     PriceBook book = builtIn;
     std::vector<BookNumber> numbers;
     NumberCollector collector(numbers);
-    describePriceBook(collector, book);
+    visitPriceBook(collector, book);
     ASSERT_GT(numbers.size(), 60U);
     for (const BookNumber& number : numbers) {
         const double original = *number.value;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_reader.h"
-#include "cli/form_settings.h"
-#include "cli/text_encoding.h"
+#include "orders/csv_reader.h"
+#include "orders/form_settings.h"
+#include "orders/text_encoding.h"
 
 namespace bagquote {
 

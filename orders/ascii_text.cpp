@@ -1,4 +1,4 @@
-#include "cli/ascii_text.h"
+#include "orders/ascii_text.h"
 
 namespace bagquote {
 namespace {

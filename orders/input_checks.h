@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/style_memo.h"
+#include "orders/style_memo.h"
 #include "engine/form/quote_form.h"
 #include "engine/quote/quote_figures.h"
 

@@ -1,14 +1,14 @@
-#include "cli/input_checks.h"
+#include "orders/input_checks.h"
 
 #include <cmath>
 
-#include "cli/ascii_text.h"
-#include "cli/form_settings.h"
-#include "cli/text_distance.h"
 #include "engine/form/bag_styles.h"
 #include "engine/numbers/ascii.h"
 #include "engine/numbers/real_to_text.h"
 #include "engine/numbers/text_to_real.h"
+#include "orders/ascii_text.h"
+#include "orders/form_settings.h"
+#include "orders/text_distance.h"
 
 namespace bagquote {
 namespace {

@@ -1,12 +1,12 @@
-#include "cli/form_settings.h"
+#include "orders/form_settings.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
 
-#include "cli/ascii_text.h"
-#include "cli/text_distance.h"
+#include "orders/ascii_text.h"
+#include "orders/text_distance.h"
 
 namespace bagquote {
 namespace {

@@ -1,10 +1,10 @@
-#include "cli/text_encoding.h"
+#include "orders/text_encoding.h"
 
 #include <cerrno>
 #include <stdexcept>
 
-#include "cli/ascii_text.h"
 #include "engine/numbers/utf8.h"
+#include "orders/ascii_text.h"
 
 namespace bagquote {
 namespace {

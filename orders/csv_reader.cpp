@@ -1,8 +1,8 @@
-#include "cli/csv_reader.h"
+#include "orders/csv_reader.h"
 
 #include <string_view>
 
-#include "cli/byte_order_mark.h"
+#include "orders/byte_order_mark.h"
 
 namespace bagquote {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/text_distance.h"
+#include "orders/text_distance.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,20 +1,34 @@
 #pragma once
 
 #include <cstddef>
-#include <ostream>
+#include <string>
 #include <vector>
 
-#include "cli/batch_header.h"
-#include "cli/batch_row_output.h"
-#include "cli/csv_reader.h"
-#include "cli/input_checks.h"
-#include "cli/style_memo.h"
-#include "cli/text_encoding.h"
 #include "engine/form/memory_form.h"
+#include "orders/batch_header.h"
+#include "orders/csv_reader.h"
+#include "orders/input_checks.h"
+#include "orders/style_memo.h"
+#include "orders/text_encoding.h"
 
 namespace bagquote {
 
-// What every row of one file is read with; each quoting thread has its own converter.
+// A row of a batch file: its form, its input texts as UTF-8, and what was found wrong with it.
+// A row with errors is not quoted; warnings go with a row that is.
+struct BatchRow {
+    std::size_t line = 0;
+    MemoryForm form;
+    std::vector<std::string> inputs;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+
+    void clear() {
+        errors.clear();
+        warnings.clear();
+    }
+};
+
+// What every row of one file is read with; each quoting thread has its own tools.
 struct RowReading {
     const BatchHeader& header;
     const MemoryForm& givenForm;
@@ -36,7 +50,8 @@ struct RowTools {
 // quoted; findings are errors too, or warnings when quoting as typed.
 void prepareRow(const CsvRecord& record, const RowReading& reading, RowTools& tools, BatchRow& row);
 
-// Names each row's errors and warnings on `err`, in input order; true when a row had errors.
-bool reportRows(const std::vector<BatchRow>& rows, std::size_t count, std::ostream& err);
+// The row's errors and then its warnings, each as a message that names its line:
+// "line 3: …", "line 3: warning: …".
+std::vector<std::string> rowMessages(const BatchRow& row);
 
 }  // namespace bagquote

@@ -1,4 +1,4 @@
-#include "cli/batch_header.h"
+#include "orders/batch_header.h"
 
 namespace bagquote {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "cli/text_encoding.h"
+#include "orders/text_encoding.h"
 
 namespace bagquote {
 

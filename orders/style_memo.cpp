@@ -1,6 +1,6 @@
-#include "cli/style_memo.h"
+#include "orders/style_memo.h"
 
-#include "cli/input_checks.h"
+#include "orders/input_checks.h"
 
 namespace bagquote {
 

@@ -1,11 +1,10 @@
-#include "cli/batch_rows.h"
+#include "orders/batch_rows.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "cli/cli_messages.h"
-#include "cli/form_settings.h"
+#include "orders/form_settings.h"
 
 namespace bagquote {
 namespace {
@@ -70,20 +69,13 @@ void prepareRow(const CsvRecord& record, const RowReading& reading, RowTools& to
     }
 }
 
-// Names each row's errors and warnings on `err`, in input order; true when a row had errors.
-bool reportRows(const std::vector<BatchRow>& rows, std::size_t count, std::ostream& err) {
-    bool anyError = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const BatchRow& row = rows[i];
-        if (row.errors.empty() && row.warnings.empty()) continue;
-        const std::string line = "line " + std::to_string(row.line);
-        for (const std::string& error : row.errors) writeMessage(err, {line, ": ", error});
-        for (const std::string& warning : row.warnings) {
-            writeMessage(err, {line, ": warning: ", warning});
-        }
-        anyError = anyError || !row.errors.empty();
-    }
-    return anyError;
+std::vector<std::string> rowMessages(const BatchRow& row) {
+    std::vector<std::string> messages;
+    const std::string line = "line " + std::to_string(row.line) + ": ";
+    for (const std::string& error : row.errors) messages.push_back(line + error);
+    for (const std::string& warning : row.warnings)
+        messages.push_back(line + "warning: " + warning);
+    return messages;
 }
 
 }  // namespace bagquote
