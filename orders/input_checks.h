@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "orders/style_memo.h"
 #include "engine/form/quote_form.h"
 #include "engine/quote/quote_figures.h"
+#include "orders/style_memo.h"
 
 namespace bagquote {
 
