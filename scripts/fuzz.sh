@@ -15,7 +15,8 @@ failures="$build_dir/fuzz-failures"
 rm -rf "$failures"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Removing the scratch corpora must not decide the exit status.
+trap 'rm -rf "$work" || true' EXIT
 seed=()
 [ -z "${BAGQUOTE_FUZZ_SEED:-}" ] || seed=(-seed="$BAGQUOTE_FUZZ_SEED")
 status=0
