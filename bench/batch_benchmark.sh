@@ -55,6 +55,7 @@ fi
 echo "rows: $rows ($(du -h "$work/orders.csv" | cut -f1) of CSV)"
 # Prints the median of the numbers on standard input.
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 # Prints the best and the median of the numbers on standard input.
 best_and_median() {
     sort -g | awk '{ v[NR] = $1 } END { printf "best %s, median %s", v[1], v[int((NR + 1) / 2)] }'
@@ -64,7 +65,9 @@ for mode in ${BAGQUOTE_BATCH_MODES:-csv json}; do
     flags=()
     [ "$mode" = json ] && flags=(--json)
     [ "$warn_every" -gt 0 ] && flags+=(--as-typed)
-    for input in "${inputs[@]}"; do : > "$work/$input.times" && : > "$work/$input.memory"; done
+    for input in "${inputs[@]}"; do
+        : > "$work/$input.times" && : > "$work/$input.cpu" && : > "$work/$input.memory"
+    done
     for round in $(seq "$rounds"); do
         # The files take turns in going first, so that neither always meets a cold cache.
         order=("${inputs[@]}")
@@ -73,21 +76,27 @@ for mode in ${BAGQUOTE_BATCH_MODES:-csv json}; do
             /usr/bin/time -o "$work/time" -f "%e %U %S %M" \
                 "$cli" --batch "$work/$input.csv" "${flags[@]}" > "$work/out" 2> "$work/messages"
             read -r seconds user system kilobytes < "$work/time"
-            echo "$mode $input round $round: $seconds s wall, $(echo "$user + $system" | bc) s CPU," \
+            cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
+            echo "$mode $input round $round: $seconds s wall, $cpu s CPU," \
                 "$((kilobytes / 1024)) MB peak resident, $(wc -l < "$work/out") lines out," \
                 "$(wc -l < "$work/messages") messages"
             echo "$seconds" >> "$work/$input.times"
+            echo "$cpu" >> "$work/$input.cpu"
             echo "$((kilobytes / 1024))" >> "$work/$input.memory"
         done
     done
     for input in "${inputs[@]}"; do
         echo "$mode $input: wall s $(best_and_median < "$work/$input.times");" \
+            "CPU s $(best_and_median < "$work/$input.cpu");" \
             "peak MB $(best_and_median < "$work/$input.memory")"
     done
     if [ ${#inputs[@]} -eq 2 ]; then
         known=$(median < "$work/orders.times")
         warned=$(median < "$work/warned.times")
+        known_cpu=$(median < "$work/orders.cpu")
+        warned_cpu=$(median < "$work/warned.cpu")
         echo "$mode: one row in $warn_every with a warning ($warning) against none, medians:" \
-            "$warned s / $known s = $(echo "scale=3; $warned / $known" | bc)×"
+            "wall $warned s / $known s = $(ratio "$warned" "$known")×," \
+            "CPU $warned_cpu s / $known_cpu s = $(ratio "$warned_cpu" "$known_cpu")×"
     fi
 done
