@@ -1,6 +1,7 @@
-"""A static host for the web edition's benchmarks that does what a configured production host
-does: it sends a file's brotli or gzip copy from beside it when the browser accepts that
-encoding, .wasm as application/wasm, and revalidation headers."""
+"""A static host for the web edition's benchmarks and its first-visit test that does what a
+configured production host does: it sends a file's brotli or gzip copy from beside it when the
+browser accepts that encoding, .wasm as application/wasm, and revalidation headers. It notes each
+answer it sends (path, status, bytes of body) in its `served` list."""
 
 import functools
 import http.server
@@ -35,8 +36,18 @@ class PrecompressedHandler(http.server.SimpleHTTPRequestHandler):
                 return None
         return super().send_head()
 
+    def send_response(self, code, message=None):
+        self.status = code
+        super().send_response(code, message)
+
+    def send_header(self, keyword, value):
+        if keyword.lower() == "content-length":
+            self.length = int(value)
+        super().send_header(keyword, value)
+
     def do_GET(self):
         self.body = None
+        self.status, self.length = None, 0
         stream = self.send_head()
         if self.body is not None:
             self.wfile.write(self.body)
@@ -45,9 +56,14 @@ class PrecompressedHandler(http.server.SimpleHTTPRequestHandler):
                 self.copyfile(stream, self.wfile)
             finally:
                 stream.close()
+        self.server.served.append((self.path.split("?")[0], self.status, self.length))
 
 
 class QuietServer(http.server.ThreadingHTTPServer):
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        self.served = []
+
     def handle_error(self, request, client_address):
         pass  # a browser that goes on to another page drops its requests
 

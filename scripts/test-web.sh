@@ -45,7 +45,7 @@ done
 echo "-- random and mutated addresses"
 /usr/bin/python3 tests/web/address_test.py "$web_dir/site"
 
-echo "-- the page as an app: manifest, offline, a new build, opened from disk"
+echo "-- the page as an app: manifest, a first visit's fetches, offline, a new build, from disk"
 /usr/bin/python3 tests/web/app_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli"
 
 echo "-- axe-core in five states at 1280 and 375 pixels"

@@ -69,11 +69,17 @@ function wireFormActions(form, engine) {
 function registerServiceWorker() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     const whenQuiet = window.requestIdleCallback || ((run) => setTimeout(run, 0));
-    const register = () => whenQuiet(() => {
-        // Each opening asks for a new build, which takes over at a later opening.
-        navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
-            .then((registration) => registration.update())
-            .catch((error) => console.warn('bagquote: no offline copy', error));
+    const register = () => whenQuiet(async () => {
+        try {
+            // Each opening asks for a new build, which takes over at a later opening; the first
+            // has just fetched the worker.
+            const known = await navigator.serviceWorker.getRegistration();
+            const registration = await navigator.serviceWorker.register('sw.js',
+                { updateViaCache: 'none' });
+            if (known) await registration.update();
+        } catch (error) {
+            console.warn('bagquote: no offline copy', error);
+        }
     });
     if (document.readyState === 'complete') register();
     else window.addEventListener('load', register);

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """The page as an app, in headless Chromium: its manifest and icons, the engine compiled from a
-.wasm the host sends with the wrong type, the service worker (a reload without network quotes,
-a new build takes over whole at a later opening, prices.json at the network first with the last
-good copy kept) and the page opened from disk, where no worker runs.
+.wasm the host sends with the wrong type, the service worker (a first visit fetches each file
+once, within its budget, and only the picture the screen shows, whose other density stands in
+where it cannot be had; a reload without network quotes, a new build takes over whole at a later
+opening, prices.json at the network first with the last good copy kept) and the page opened from
+disk, where no worker runs.
 
     tests/web/app_test.py SITE_DIR BAGQUOTE_CLI
 """
 
+import collections
 import json
 import os
 import pathlib
@@ -18,6 +21,9 @@ import unittest
 from selenium.webdriver.support.ui import WebDriverWait
 
 import page_session
+
+sys.path.insert(0, str(page_session.SOURCE_DIR / "bench"))
+import web_static_server  # noqa: E402  (the production-like host of the benchmarks)
 
 SITE_DIR, CLI = pathlib.Path(sys.argv[1]).resolve(), sys.argv[2]
 
@@ -36,6 +42,22 @@ navigator.serviceWorker.getRegistration().then((registration) => {
     }, 100);
 });
 """
+# The files the worker has cached for its build.
+KEPT_FILES = """
+const done = arguments[arguments.length - 1];
+caches.keys().then(async (names) => {
+    const files = [];
+    for (const name of names.filter((name) => name !== 'bagquote-prices')) {
+        for (const request of await (await caches.open(name)).keys()) {
+            files.push(new URL(request.url).pathname.split('/').pop());
+        }
+    }
+    done(files.sort());
+});
+"""
+# All a first visit may bring over the network, the worker's files included, sent as a host
+# configured as docs/web.md says sends them, on a screen of one pixel a CSS pixel.
+FIRST_VISIT_BUDGET = 160 * 1024
 # The page's own files as the page gets them now (through its worker, when it has one).
 FETCH_TEXT = ("const done = arguments[arguments.length - 1];"
               "fetch(arguments[0], {cache: 'no-store'}).then((r) => r.ok ? r.text() : 'HTTP ' + r.status)"
@@ -100,6 +122,38 @@ class AppTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
                          ["installabilityErrors"], [])
 
+    def test_a_first_visit_fetches_each_file_once_and_the_picture_the_screen_shows(self):
+        pictures = {1: "bag_picture.jpg", 2: "bag_picture@2x.jpg"}
+        for density, picture in pictures.items():
+            with self.subTest(density=density):
+                server, url = web_static_server.serve(self.site.path)
+                self.addCleanup(server.shutdown)
+                driver = page_session.start_chromium()
+                self.addCleanup(driver.quit)
+                driver.set_script_timeout(20)
+                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": 1200, "height": 900, "deviceScaleFactor": density, "mobile": False})
+                page_session.open_page(driver, url + "index.html")
+                driver.execute_async_script(WORKER_READY)
+                # Until the host has been quiet for a second.
+                while True:
+                    count = len(server.served)
+                    time.sleep(1)
+                    if len(server.served) == count:
+                        break
+                fetched = collections.Counter(path for path, status, _ in server.served
+                                              if status == 200)
+                self.assertEqual([path for path, times in fetched.items() if times > 1], [],
+                                 server.served)
+                kept = driver.execute_async_script(KEPT_FILES)
+                self.assertIn(picture, kept)
+                other = pictures[3 - density]
+                self.assertNotIn(other, kept)
+                self.assertNotIn("/" + other, fetched)
+                sent = sum(length for _, _, length in server.served)
+                if density == 1:
+                    self.assertLessEqual(sent, FIRST_VISIT_BUDGET, server.served)
+
     def test_a_reload_without_network_opens_and_quotes(self):
         self.installed_worker()
         self.go_offline()
@@ -112,6 +166,7 @@ class AppTest(unittest.TestCase):
 
     def test_a_new_build_takes_over_whole_at_a_later_opening(self):
         self.installed_worker()
+        kept = self.driver.execute_async_script(KEPT_FILES)
         self.site.rebuild("build two")
         page_session.open_page(self.driver, self.site.page)
         self.assertEqual(self.page_build(), "old", "the open page's build is kept while it is open")
@@ -127,6 +182,23 @@ class AppTest(unittest.TestCase):
         caches = self.driver.execute_async_script(
             "caches.keys().then(arguments[arguments.length - 1])")
         self.assertEqual(len([name for name in caches if name != "bagquote-prices"]), 1, caches)
+        self.assertEqual(self.driver.execute_async_script(KEPT_FILES), kept)
+
+    def test_a_picture_out_of_reach_stands_in_for_the_other_density(self):
+        self.installed_worker()
+        # A screen of twice the density now, where the host no longer has that picture.
+        (self.site.path / "bag_picture@2x.jpg").unlink()
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1200, "height": 900, "deviceScaleFactor": 2, "mobile": False})
+        self.driver.refresh()
+        page_session.wait_until_ready(self.driver)
+        shown = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const picture = document.querySelector('#picture img');"
+            "picture.decode().then(() => done([picture.currentSrc, picture.naturalWidth]),"
+            "    () => done([picture.currentSrc, 0]));")
+        self.assertTrue(shown[0].endswith("bag_picture@2x.jpg"), shown)
+        self.assertGreater(shown[1], 0, "no picture")
 
     def test_prices_come_from_the_network_first_and_the_last_good_copy_offline(self):
         self.installed_worker()
