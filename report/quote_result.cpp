@@ -8,21 +8,14 @@
 namespace bagquote {
 
 QuotedForm QuotedForm::of(const QuoteForm& form) {
-    QuotedForm texts;
-    for (const TextField field : kAllTextFields) {
-        texts.fields[static_cast<std::size_t>(field)] = form.text(field);
-    }
-    texts.style = form.styleText();
-    texts.fabric = &fabricOf(form);
-    texts.invoice = form.isChecked(Choice::invoice);
-    return texts;
+    return {textOfEachField([&form](TextField field) { return form.text(field); }),
+            form.styleText(), &fabricOf(form), form.isChecked(Choice::invoice)};
 }
 
 QuoteResult quoteResultOf(const QuoteForm& form, const PriceBook& book, QuoteFigures figures) {
-    QuoteResult result;
-    result.priceBook = &book;
-    result.figures = std::move(figures);
-    result.form = QuotedForm::of(form);
+    // Made in place: the form's texts are not moved again.
+    QuoteResult result{kQuoteReportTitle,    &book, std::move(figures),
+                       QuotedForm::of(form), {},    std::nullopt};
     result.report = buildReportText(result.form, result.figures);
     return result;
 }

@@ -19,7 +19,7 @@ inline constexpr std::string_view kQuoteReportTitle = "系统为您计算的单�
 // The form as a quote left it: the texts after the run, which a quote may have corrected, the
 // style and the two choices that priced it.
 struct QuotedForm {
-    std::array<std::string, kAllTextFields.size()> fields;
+    FieldTexts fields;
     std::string style;
     const FabricChoice* fabric = &kInitialFabric;
     bool invoice = false;

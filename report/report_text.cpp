@@ -1,14 +1,14 @@
 #include "report/report_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/numbers/real_to_text.h"
 
 namespace bagquote {
 namespace {
-
-constexpr std::size_t kTypicalReportBytes = 512;
 
 // Where a piece of the report comes from: a literal, the price text, the style, a field's text
 // as it stands, or a figure as realToText writes it.
@@ -64,20 +64,38 @@ constexpr std::array<ReportPiece, 33> kReportPieces{{
     text(" 盘      [默认400米一盘]"),
 }};
 
+// How many of the pieces are figures: each needs a buffer for its text.
+constexpr std::size_t kFigurePieces = static_cast<std::size_t>(
+    std::count_if(kReportPieces.begin(), kReportPieces.end(),
+                  [](const ReportPiece& piece) { return piece.source == Source::figure; }));
+
 }  // namespace
 
 std::string buildReportText(const QuotedForm& form, const QuoteFigures& figures) {
-    std::string report;
-    report.reserve(kTypicalReportBytes);
-    for (const ReportPiece& piece : kReportPieces) {
+    // Every piece's text first, then the report at its size in one go: appending piece by piece
+    // would check the room 33 times.
+    std::array<std::string_view, kReportPieces.size()> texts;
+    std::array<RealText, kFigurePieces> figureTexts;
+    std::size_t figureCount = 0;
+    std::size_t size = 0;
+    for (std::size_t index = 0; index < kReportPieces.size(); ++index) {
+        const ReportPiece& piece = kReportPieces[index];
+        std::string_view& text = texts[index];
         switch (piece.source) {
-            case Source::literal: report += piece.literal; break;
-            case Source::unitPriceText: report += figures.unitPriceText; break;
-            case Source::style: report += form.style; break;
-            case Source::field: report += form.text(piece.field); break;
-            case Source::figure: report += realToText(figures.*piece.figure); break;
+            case Source::literal: text = piece.literal; break;
+            case Source::unitPriceText: text = figures.unitPriceText; break;
+            case Source::style: text = form.style; break;
+            case Source::field: text = form.text(piece.field); break;
+            case Source::figure:
+                figureTexts[figureCount] = RealText(figures.*piece.figure);
+                text = figureTexts[figureCount++].view();
+                break;
         }
+        size += text.size();
     }
+    std::string report(size, '\0');
+    char* next = report.data();
+    for (const std::string_view text : texts) next = std::copy(text.begin(), text.end(), next);
     return report;
 }
 

@@ -2,18 +2,32 @@
 
 #include <cstddef>
 
+#include "engine/numbers/plain_decimal.h"
 #include "engine/numbers/text_to_real.h"
 
 namespace bagquote {
 namespace {
 
-std::size_t indexOf(TextField field) { return static_cast<std::size_t>(field); }
-std::size_t indexOf(Choice choice) { return static_cast<std::size_t>(choice); }
+constexpr std::size_t indexOf(TextField field) { return static_cast<std::size_t>(field); }
+constexpr std::size_t indexOf(Choice choice) { return static_cast<std::size_t>(choice); }
+
+// The numbers of the texts a new form holds, read as the program is built: a new form, made for
+// every order of a batch and every price break, reads none. Each initial text is a plain
+// decimal, which textToReal reads the same way.
+constexpr auto kInitialNumbers = [] {
+    std::array<double, kAllTextFields.size()> numbers{};
+    for (const TextField field : kAllTextFields) {
+        numbers[indexOf(field)] = readPlainDecimal(initialFieldText(field)).value();
+    }
+    return numbers;
+}();
 
 }  // namespace
 
-MemoryForm::MemoryForm() : style_(kInitialStyle) {
-    for (const TextField field : kAllTextFields) setText(field, initialFieldText(field));
+MemoryForm::MemoryForm()
+    : texts_(textOfEachField([](TextField field) { return initialFieldText(field); })),
+      numbers_(kInitialNumbers),
+      style_(kInitialStyle) {
     setFabric(kInitialFabric);
     setChecked(Choice::invoice, kInitialInvoice);
 }

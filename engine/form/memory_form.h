@@ -29,7 +29,7 @@ public:
     void setFabric(const FabricChoice& fabric);
 
 private:
-    std::array<std::string, kAllTextFields.size()> texts_;
+    FieldTexts texts_;
     std::array<double, kAllTextFields.size()> numbers_{};  // textToReal of each text
     std::string style_;
     std::array<bool, kAllChoices.size()> checked_{};

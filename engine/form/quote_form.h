@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/form/field_table.h"
 
@@ -10,6 +12,18 @@ namespace bagquote {
 
 // The field's name as code and machine-readable output spell it ("printColorsFB").
 constexpr std::string_view textFieldName(TextField field) { return fieldRow(field).name; }
+
+// One text for each text field, in field order.
+using FieldTexts = std::array<std::string, kAllTextFields.size()>;
+
+// The texts that textOf(field) gives, each made in its place rather than assigned.
+template <class TextOf>
+FieldTexts textOfEachField(const TextOf& textOf) {
+    return [&]<std::size_t... index>(std::index_sequence<index...>) {
+        return FieldTexts{std::string(textOf(kAllTextFields[index]))...};
+    }
+    (std::make_index_sequence<kAllTextFields.size()>());
+}
 
 // The three on/off states of a form: the two fabric radio buttons and the invoice box.
 enum class Choice {

@@ -33,6 +33,13 @@ public:
         digits_ = digits_ * kIntegerPowersOfTen[static_cast<std::size_t>(length)] + block;
         count_ += length;
     }
+    // The first digits of all, into a collector that holds none yet: an integer above zero of
+    // `length` digits, of which the first 18 are kept.
+    void pushLeadingInteger(std::uint64_t integer, int length) {
+        const int dropped = length > kDigitsKept ? length - kDigitsKept : 0;
+        digits_ = integer / kIntegerPowersOfTen[static_cast<std::size_t>(dropped)];
+        count_ = length;
+    }
     [[nodiscard]] bool started() const { return count_ > 0; }
     [[nodiscard]] int wanted() const { return count_ < kDigitsKept ? kDigitsKept - count_ : 0; }
     [[nodiscard]] bool full() const { return count_ >= kDigitsKept; }
@@ -50,10 +57,28 @@ private:
     int leadingZeroShift_ = 0;
 };
 
+// How many decimal digits a number above zero has.
+int decimalLength(std::uint64_t number) {
+    int length = 1;
+    while (length < static_cast<int>(kIntegerPowersOfTen.size()) &&
+           number >= kIntegerPowersOfTen[static_cast<std::size_t>(length)]) {
+        ++length;
+    }
+    return length;
+}
+
 int pushIntegerDigits(Uint128 integer, DigitCollector& collector) {
+    if (integer == 0) return 0;
+    if (integer <= UINT64_MAX) {
+        // The usual integer part, pushed at once rather than digit by digit.
+        const auto small = static_cast<std::uint64_t>(integer);
+        const int length = decimalLength(small);
+        collector.pushLeadingInteger(small, length);
+        return length;
+    }
     std::array<unsigned, 40> reversed;  // filled before it is read
     int length = 0;
-    // 128-bit division is slow; most integer parts fit in 64 bits.
+    // 128-bit division is slow; the digits below the top 64 bits are taken with it.
     while (integer > UINT64_MAX) {
         reversed[static_cast<std::size_t>(length++)] = static_cast<unsigned>(integer % 10);
         integer /= 10;

@@ -1,8 +1,26 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace bagquote {
+
+// realToText's characters in a buffer of their own, for a writer that puts many figures into
+// one text: no string is made for each.
+class RealText {
+public:
+    RealText() = default;
+    explicit RealText(double real);
+
+    [[nodiscard]] std::string_view view() const { return {chars_.data(), length_}; }
+
+private:
+    // The longest text, "-1.234567890123e-308", fits.
+    std::array<char, 24> chars_{};
+    std::size_t length_ = 0;
+};
 
 // Up to 13 significant digits, rounded half up from the 17-digit expansion (itself rounded half
 // up). Positional for decimal exponents -4 to 12, else "1.5e+013"; "1.#INF", "-1.#INF", "-1.#IND".

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/numbers/ascii.h"
+#include "engine/numbers/plain_decimal.h"
 #include "engine/numbers/portable_numbers.h"
 #include "engine/numbers/powers_of_ten.h"
 #include "engine/numbers/utf8.h"
@@ -32,12 +33,6 @@ char asciiForFullWidth(char32_t codePoint) {
     }
     return 0;
 }
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 
 // Where the number at the start of a text lies: [begin, end), and its exponent letter if any.
 struct NumberPrefix {
@@ -77,37 +72,6 @@ NumberPrefix findNumberPrefix(std::string_view text) {
         }
     }
     return prefix;
-}
-
-// The usual field text, read in one pass: blanks, a sign, at most 15 digits with at most one
-// point, then the end or a character that cannot start an exponent. Such a mantissa below 2^53
-// and a power of ten up to 10^15 are exact doubles, and one division of them is correctly
-// rounded. Empty for a text of another kind, which the full reading below takes.
-std::optional<double> readPlainDecimal(std::string_view text) {
-    constexpr std::size_t kMaxDigits = 15;  // 10^15 < 2^53
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::uint64_t mantissa = 0;
-    std::size_t digits = 0;
-    std::size_t decimals = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isAsciiDigit(c)) {
-            if (++digits > kMaxDigits) return std::nullopt;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            if (point) ++decimals;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0 || (i < text.size() && isExponentLetter(text[i]))) return std::nullopt;
-    const double magnitude = static_cast<double>(mantissa) / kExactPowersOfTen[decimals];
-    return negative ? -magnitude : magnitude;
 }
 
 double readNumber(std::string_view text) {
