@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "window/atomic_file.h"
+#include "desktop/atomic_file.h"
 #include "window/price_check_stamp.h"
 
 namespace bagquote {
