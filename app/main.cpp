@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <variant>
@@ -20,6 +21,7 @@
 #include "desktop/price_book_choice.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_text.h"
+#include "signing/public_key.h"
 #include "window/after_first_drawing.h"
 #include "window/contact_details.h"
 #include "window/desktop_link_opener.h"
@@ -86,6 +88,21 @@ bool wantsPriceUpdate(const WindowRequest& request) {
            QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
+// What the daily check asks for and against what it checks: the built-in address and, when the
+// build names one, the factory's key. None when a key is named but cannot be read: a book is
+// then never taken unsigned.
+std::optional<bagquote::PriceBookUpdateSettings> priceUpdateSettings(
+    const std::string& dateToBeat) {
+    bagquote::PriceBookUpdateSettings settings{QUrl(bagquote::toQString(bagquote::kPriceBookUrl)),
+                                               bagquote::userPriceBookPath(), dateToBeat};
+    if (!bagquote::kPriceBookPublicKey.empty()) {
+        bagquote::PublicKeyReading key = bagquote::readPublicKey(bagquote::kPriceBookPublicKey);
+        if (!key.key) return std::nullopt;
+        settings.publicKey = key.key;
+    }
+    return settings;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -122,12 +139,12 @@ int main(int argc, char* argv[]) {
     QObject::connect(&window, &bagquote::QuoteWindow::exitRequested, application.get(),
                      &QCoreApplication::quit);
     std::unique_ptr<bagquote::PriceBookUpdater> updater;
-    if (wantsPriceUpdate(request)) {
-        // The book to beat is the one in use: the user's, or the built-in one when the user's
-        // is missing or cannot be used.
-        updater = std::make_unique<bagquote::PriceBookUpdater>(bagquote::PriceBookUpdateSettings{
-            QUrl(bagquote::toQString(bagquote::kPriceBookUrl)), bagquote::userPriceBookPath(),
-            window.priceBook().date});
+    // The book to beat is the one in use: the user's, or the built-in one when the user's is
+    // missing or cannot be used.
+    if (std::optional<bagquote::PriceBookUpdateSettings> settings =
+            wantsPriceUpdate(request) ? priceUpdateSettings(window.priceBook().date)
+                                      : std::nullopt) {
+        updater = std::make_unique<bagquote::PriceBookUpdater>(std::move(*settings));
         QObject::connect(updater.get(), &bagquote::PriceBookUpdater::newerBookStored, &window,
                          &bagquote::QuoteWindow::usePriceBook);
     }

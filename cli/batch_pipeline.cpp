@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_messages.h"
+#include "cli/ending_signals.h"
 
 namespace bagquote {
 namespace {
@@ -13,12 +14,22 @@ namespace {
 // Rows are read, quoted on both cores and written in chunks of this many.
 constexpr std::size_t kRowsPerChunk = 2048;
 
+// A thread that holds back the signals that end the program, so that their handler runs on
+// the main thread, which owns what it writes (ending_signals.h).
+template <typename Work>
+std::thread startQuotingThread(Work work) {
+    const SignalsHeldBack held;
+    return std::thread(std::move(work));
+}
+
 // Names each row's errors and warnings on `err`, in input order; true when a row had errors.
 bool reportRows(const std::vector<BatchRow>& rows, std::size_t count, std::ostream& err) {
     bool anyError = false;
     for (std::size_t i = 0; i < count; ++i) {
-        for (const std::string& message : rowMessages(rows[i])) writeMessage(err, {message});
-        anyError = anyError || !rows[i].errors.empty();
+        const BatchRow& row = rows[i];
+        if (row.errors.empty() && row.warnings.empty()) continue;
+        for (const std::string& message : rowMessages(row)) writeMessage(err, {message});
+        anyError = anyError || !row.errors.empty();
     }
     return anyError;
 }
@@ -38,8 +49,8 @@ BatchPipeline::BatchPipeline(CsvReader& csv, const RowReading& reading, const Ro
     : csv_(csv),
       reading_(reading),
       format_(format),
-      firstConverter_(encoding),
-      secondConverter_(encoding) {}
+      firstTools_(encoding),
+      secondTools_(encoding) {}
 
 void BatchPipeline::readChunk(Chunk& chunk) {
     chunk.count = 0;
@@ -50,10 +61,10 @@ void BatchPipeline::readChunk(Chunk& chunk) {
     }
 }
 
-void BatchPipeline::quoteRows(Chunk& chunk, std::size_t first, std::size_t last,
-                              TextConverter& converter, std::string& out) const {
+void BatchPipeline::quoteRows(Chunk& chunk, std::size_t first, std::size_t last, RowTools& tools,
+                              std::string& out) const {
     for (std::size_t i = first; i < last; ++i) {
-        prepareRow(chunk.records[i], reading_, converter, chunk.rows[i]);
+        prepareRow(chunk.records[i], reading_, tools, chunk.rows[i]);
     }
     // Written in a string of this thread's own: the two halves' strings share a cache line.
     std::string ownOut = std::move(out);
@@ -64,8 +75,10 @@ void BatchPipeline::quoteRows(Chunk& chunk, std::size_t first, std::size_t last,
 
 bool BatchPipeline::finish(Chunk& chunk, const Write& write, std::ostream& err,
                            Outcome& outcome) const {
-    const bool wrote = write(chunk.firstOut) && write(chunk.secondOut);
+    // The messages first: a signal that ends the program when some quotes are out finds the
+    // messages of their rows buffered at least, and writes them (ending_signals.h).
     outcome.anyBadRow = reportRows(chunk.rows, chunk.count, err) || outcome.anyBadRow;
+    const bool wrote = write(chunk.firstOut) && write(chunk.secondOut);
     chunk.firstOut.clear();
     chunk.secondOut.clear();
     chunk.count = 0;
@@ -82,10 +95,10 @@ BatchPipeline::Outcome BatchPipeline::run(const Write& write, std::ostream& err)
         const std::size_t count = current->count;
         if (current->rows.size() < count) current->rows.resize(count);
         const std::size_t half = count / 2;
-        std::thread first(
-            [&, chunk = current] { quoteRows(*chunk, 0, half, firstConverter_, chunk->firstOut); });
-        std::thread second([&, chunk = current] {
-            quoteRows(*chunk, half, count, secondConverter_, chunk->secondOut);
+        std::thread first = startQuotingThread(
+            [&, chunk = current] { quoteRows(*chunk, 0, half, firstTools_, chunk->firstOut); });
+        std::thread second = startQuotingThread([&, chunk = current] {
+            quoteRows(*chunk, half, count, secondTools_, chunk->secondOut);
         });
         const bool wrote = finish(*previous, write, err, outcome);
         if (wrote) readChunk(*previous);

@@ -34,16 +34,16 @@ private:
     struct Chunk;
 
     void readChunk(Chunk& chunk);
-    void quoteRows(Chunk& chunk, std::size_t first, std::size_t last, TextConverter& converter,
+    void quoteRows(Chunk& chunk, std::size_t first, std::size_t last, RowTools& tools,
                    std::string& out) const;
-    // Writes a quoted chunk and names its bad rows; false when the write failed.
+    // Names a quoted chunk's bad rows and writes the chunk; false when the write failed.
     bool finish(Chunk& chunk, const Write& write, std::ostream& err, Outcome& outcome) const;
 
     CsvReader& csv_;
     const RowReading& reading_;
     const RowFormat& format_;
-    TextConverter firstConverter_;
-    TextConverter secondConverter_;
+    RowTools firstTools_;
+    RowTools secondTools_;
 };
 
 }  // namespace bagquote

@@ -55,6 +55,10 @@ std::optional<std::string> applyRunOption(std::string_view name, std::string_vie
         request.pricesPath = std::string(value);
     } else if (name == "check-prices") {
         request.checkPricesPath = std::string(value);
+    } else if (name == "signature") {
+        request.signaturePath = std::string(value);
+    } else if (name == "public-key") {
+        request.publicKey = std::string(value);
     } else if (name == "compare-prices") {
         // The new book follows; parseCliArguments takes it.
         request.comparedBooks = ComparedBooks{std::string(value), {}};
@@ -75,7 +79,8 @@ std::optional<std::string> applyRunOption(std::string_view name, std::string_vie
 bool isRunOption(std::string_view name) {
     return name == "breaks" || name == "breaks-file" || name == "batch" || name == "output" ||
            name == "encoding" || name == "bom" || name == "prices" || name == "check-prices" ||
-           name == "compare-prices" || isLetterOption(name);
+           name == "signature" || name == "public-key" || name == "compare-prices" ||
+           isLetterOption(name);
 }
 
 // Options without a value that switch something of the run on.
@@ -165,6 +170,12 @@ std::optional<std::string> checkCombination(const CliRequest& request, const Giv
     if (request.asTyped && request.strict) return "--as-typed and --strict cannot be combined";
     if (request.checkPricesPath && request.pricesPath) {
         return "--check-prices reads its own book; leave out --prices";
+    }
+    if ((request.signaturePath || request.publicKey) && !request.checkPricesPath) {
+        return "--signature and --public-key apply to --check-prices only";
+    }
+    if (request.signaturePath.has_value() != request.publicKey.has_value()) {
+        return "--signature and --public-key go together: a signature is checked against a key";
     }
     return checkLetterCombination(request, given);
 }

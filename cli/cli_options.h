@@ -37,6 +37,8 @@ struct CliRequest {
     std::optional<std::string> outputPath;
     std::optional<std::string> pricesPath;              // --prices: quote with this book
     std::optional<std::string> checkPricesPath;         // --check-prices: only check this book
+    std::optional<std::string> signaturePath;           // --signature: the checked book's minisig
+    std::optional<std::string> publicKey;               // --public-key: a key file or its text
     std::optional<ComparedBooks> comparedBooks;         // --compare-prices OLD NEW
     std::optional<std::string> letterPath;              // --letter: .html, .txt or "-"
     LetterLanguage language = LetterLanguage::chinese;  // --language

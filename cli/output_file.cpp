@@ -6,50 +6,15 @@
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#include "cli/ending_signals.h"
 
 namespace bagquote {
 namespace {
 
-constexpr std::array kCleanupSignals{SIGINT, SIGTERM, SIGHUP};
 constexpr int kMostLinksFollowed = 40;
-
-// A signal handler can reach nothing but static storage: the temporary file's name, copied
-// there while the file exists, and whether there is one.
-std::array<char, 4096> temporaryToRemove{};
-volatile std::sig_atomic_t temporaryExists = 0;
-
-extern "C" void removeTemporaryAndDie(int signal) {
-    if (temporaryExists != 0) unlink(temporaryToRemove.data());
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void watchSignals(const std::string& temporary) {
-    if (temporary.size() >= temporaryToRemove.size()) return;
-    std::memcpy(temporaryToRemove.data(), temporary.c_str(), temporary.size() + 1);
-    temporaryExists = 1;
-    for (const int signal : kCleanupSignals) {
-        struct sigaction action {};
-        sigaction(signal, nullptr, &action);
-        if (action.sa_handler == SIG_IGN) continue;  // as the shell asked, e.g. under nohup
-        action.sa_handler = removeTemporaryAndDie;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = 0;
-        sigaction(signal, &action, nullptr);
-    }
-}
-
-void stopWatchingSignals() {
-    temporaryExists = 0;
-    for (const int signal : kCleanupSignals) {
-        struct sigaction action {};
-        sigaction(signal, nullptr, &action);
-        if (action.sa_handler == removeTemporaryAndDie) std::signal(signal, SIG_DFL);
-    }
-}
 
 std::string directoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -106,7 +71,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& given, std::stri
         error = failure("write", given);
         return nullptr;
     }
-    watchSignals(temporary);
+    removeOnEndingSignal(temporary);
     if (exists) {
         // The replacement keeps what the file was: its owner where we may set it, its mode.
         if (fchown(descriptor, existing.st_uid, existing.st_gid) != 0) {
@@ -137,7 +102,7 @@ std::optional<std::string> OutputFile::commit() {
         discard();
         return message;
     }
-    stopWatchingSignals();
+    keepOnEndingSignal();
     temporary_.clear();
     return std::nullopt;
 }
@@ -145,7 +110,7 @@ std::optional<std::string> OutputFile::commit() {
 void OutputFile::discard() {
     buffer_.close();
     if (temporary_.empty()) return;
-    stopWatchingSignals();
+    keepOnEndingSignal();
     std::remove(temporary_.c_str());
     temporary_.clear();
 }

@@ -13,8 +13,9 @@ namespace bagquote {
 // writes a temporary file in the same directory, which takes the old file's mode (and owner
 // where the system lets us), and only a finished run renames it into place. A symbolic link is
 // followed and its target replaced, the link kept. Anything else (a device, a FIFO,
-// /dev/stdout) is written to directly, never replaced. While a temporary file exists, SIGINT,
-// SIGTERM and SIGHUP remove it before the program dies of them.
+// /dev/stdout) is written to directly, never replaced. While a temporary file exists, a signal
+// that ends the program (SIGINT, SIGTERM, SIGHUP and the like: ending_signals.h) removes it
+// before the program dies of it.
 class OutputFile {
 public:
     // Opens the output, or gives the message why it cannot be.

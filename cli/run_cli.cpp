@@ -11,6 +11,7 @@
 #include "cli/descriptor_output.h"
 #include "cli/exit_codes.h"
 #include "cli/output_file.h"
+#include "cli/price_book_check.h"
 #include "cli/price_comparison_output.h"
 #include "cli/run_request.h"
 #include "engine/form/bag_styles.h"
@@ -72,17 +73,6 @@ std::optional<PriceBook> priceBookFor(const CliRequest& request, std::ostream& e
     return std::move(reading.book);
 }
 
-// --check-prices: the book's version and date, or why it cannot be used.
-int checkPrices(const std::string& path, std::ostream& out, std::ostream& err) {
-    const PriceBookReading reading = readPriceBookFile(path);
-    if (!reading.book) {
-        writeMessage(err, {reading.error});
-        return kExitUsageError;
-    }
-    out << "version: " << reading.book->version << "\ndate: " << reading.book->date << '\n';
-    return kExitDone;
-}
-
 // Writes the output to standard output or the --output file.
 int writeOutput(const CliRequest& request, const Output& output, std::ostream& out,
                 std::ostream& err) {
@@ -123,13 +113,16 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
     int exitCode = kExitDone;
     const bool informed = printInformation(request, out);
     if (!informed && request.checkPricesPath) {
-        exitCode = checkPrices(*request.checkPricesPath, out, err);
+        exitCode = checkPriceBookFile(request, out, err);
     } else if (!informed) {
         // A file's output is finished, and its failure said, where it is written.
         if (request.outputPath && *request.outputPath != "-")
             return runWithBooks(request, out, err);
         exitCode = runWithBooks(request, out, err);
     }
+    // The messages go out before what is left of the output, as each went out at once when
+    // standard error was unbuffered: a terminal shows a quote's warnings above it.
+    err.flush();
     const std::string failure = finishOutput(out);
     if (!failure.empty()) {
         writeMessage(err, {"cannot write standard output: ", failure});

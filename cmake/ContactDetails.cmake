@@ -26,6 +26,27 @@ if(NOT BAGQUOTE_PRICE_BOOK_URL STREQUAL "" AND NOT BAGQUOTE_PRICE_BOOK_URL MATCH
         "\"${BAGQUOTE_PRICE_BOOK_URL}\")")
 endif()
 
+# The factory's minisign public key, the base64 text that `minisign -G` prints (the second line
+# of its .pub file). With it, the window takes a fetched book only when the book's signature,
+# at the book's address with .minisig added, verifies against this key. Empty, the default:
+# books are taken without a signature.
+set(BAGQUOTE_PRICE_BOOK_PUBLIC_KEY "" CACHE STRING
+    "The factory's minisign public key (base64); empty: fetched price books need no signature")
+# "RW" and one of "QRST" open the base64 of the key algorithm "Ed"; 56 characters hold its 42
+# bytes.
+if(NOT BAGQUOTE_PRICE_BOOK_PUBLIC_KEY STREQUAL ""
+        AND NOT BAGQUOTE_PRICE_BOOK_PUBLIC_KEY MATCHES "^RW[QRST][A-Za-z0-9+/]+$")
+    message(FATAL_ERROR
+        "BAGQUOTE_PRICE_BOOK_PUBLIC_KEY must be empty or a minisign public key's base64 text, "
+        "such as minisign -G prints it (it is \"${BAGQUOTE_PRICE_BOOK_PUBLIC_KEY}\")")
+endif()
+string(LENGTH "${BAGQUOTE_PRICE_BOOK_PUBLIC_KEY}" public_key_length)
+if(NOT public_key_length EQUAL 0 AND NOT public_key_length EQUAL 56)
+    message(FATAL_ERROR
+        "BAGQUOTE_PRICE_BOOK_PUBLIC_KEY has ${public_key_length} characters; a minisign public "
+        "key has 56")
+endif()
+
 set(BAGQUOTE_CONTACT_SETTINGS
     BAGQUOTE_INQUIRY_CHAT_NUMBER BAGQUOTE_PHONE_NUMBER_1 BAGQUOTE_PHONE_NUMBER_2
     BAGQUOTE_CHAT_LINK_NUMBER BAGQUOTE_CHAT_LINK_TARGET BAGQUOTE_HOME_PAGE_URL

@@ -9,8 +9,23 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_options.h"
 #include "cli/run_cli.h"
 #include "fuzz_check.h"
+
+namespace {
+
+// Files are not the fuzzer's to read or write: a letter written into the working directory, or
+// a book read from /dev/stdin or a FIFO, would make a run depend on where and how it started.
+// A letter goes to standard output ("-") only.
+bool touchesFiles(const std::vector<std::string_view>& arguments) {
+    const bagquote::CliParse parse = bagquote::parseCliArguments(arguments);
+    const bagquote::CliRequest& request = parse.request;
+    return request.batchPath || request.outputPath || request.breaksPath || request.pricesPath ||
+           request.checkPricesPath || (request.letterPath && *request.letterPath != "-");
+}
+
+}  // namespace
 
 // Input: the arguments, separated by NUL bytes, as the kernel hands them to main().
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,15 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string_view> arguments;
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\0'), rest.size());
-        const std::string_view argument = rest.substr(0, end);
-        // Files are not the fuzzer's to read or write.
-        if (argument.starts_with("--batch") || argument.starts_with("--output") ||
-            argument.starts_with("--breaks-file")) {
-            return 0;
-        }
-        arguments.push_back(argument);
+        arguments.push_back(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
+    if (touchesFiles(arguments)) return 0;
     std::ostringstream out;
     std::ostringstream err;
     const int exitCode = bagquote::runCli(arguments, out, err);

@@ -14,11 +14,9 @@ constexpr std::string_view kGuessedUtf8Hint =
 
 // A GBK text may happen to be valid UTF-8 ("围裙" is), so a GBK file can pass for UTF-8 from
 // its start: a style that is one of the seven when read as GBK says so.
-void hintAtGbk(const std::string& style, std::vector<std::string>& findings) {
-    if (unknownStyleMessage(style).empty()) return;
-    TextConverter gbk(Encoding::gbk);
-    std::string asGbk;
-    if (!gbk.toUtf8(style, asGbk) || !unknownStyleMessage(asGbk).empty()) return;
+void hintAtGbk(const std::string& style, StyleMemo& styles, std::vector<std::string>& findings) {
+    const std::string& asGbk = styles.knownStyleAsGbk(style);
+    if (asGbk.empty()) return;
     findings.push_back("as GBK the style reads \"" + asGbk +
                        "\": give --encoding gbk if the file is GBK");
 }
@@ -31,7 +29,7 @@ std::string fieldCount(std::size_t count) {
 
 // Fills the row from a record: its form and inputs, and the errors that keep it from being
 // quoted; findings are errors too, or warnings when quoting as typed.
-void prepareRow(const CsvRecord& record, const RowReading& reading, TextConverter& converter,
+void prepareRow(const CsvRecord& record, const RowReading& reading, RowTools& tools,
                 BatchRow& row) {
     row.clear();
     row.line = record.line;
@@ -49,9 +47,9 @@ void prepareRow(const CsvRecord& record, const RowReading& reading, TextConverte
     row.inputs.resize(record.fields.size());
     for (std::size_t column = 0; column < record.fields.size(); ++column) {
         std::string& text = row.inputs[column];
-        if (!converter.toUtf8(record.fields[column], text)) {
+        if (!tools.converter.toUtf8(record.fields[column], text)) {
             row.errors.push_back("column \"" + header.names[column] + "\" is not valid " +
-                                 (converter.encoding() == Encoding::gbk ? "GBK" : "UTF-8") +
+                                 (tools.converter.encoding() == Encoding::gbk ? "GBK" : "UTF-8") +
                                  std::string(reading.guessedUtf8 ? kGuessedUtf8Hint : ""));
             return;
         }
@@ -65,8 +63,10 @@ void prepareRow(const CsvRecord& record, const RowReading& reading, TextConverte
         }
     }
     std::vector<std::string>& findings = reading.asTyped ? row.warnings : row.errors;
-    reading.checks.prepareForQuote(row.form, findings);
-    if (reading.guessedUtf8 && !findings.empty()) hintAtGbk(row.form.styleText(), findings);
+    reading.checks.prepareForQuote(row.form, findings, tools.styles);
+    if (reading.guessedUtf8 && !findings.empty()) {
+        hintAtGbk(row.form.styleText(), tools.styles, findings);
+    }
 }
 
 std::vector<std::string> rowMessages(const BatchRow& row) {

@@ -57,6 +57,12 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 }  // namespace
 
 void InputChecks::prepareForQuote(QuoteForm& form, std::vector<std::string>& findings) const {
+    StyleMemo styles;
+    prepareForQuote(form, findings, styles);
+}
+
+void InputChecks::prepareForQuote(QuoteForm& form, std::vector<std::string>& findings,
+                                  StyleMemo& styles) const {
     for (const TextField field : kAllTextFields) {
         const std::string text = form.text(field);
         const std::string folded = hasNonAscii(text) ? foldFullWidth(text) : text;
@@ -76,8 +82,8 @@ void InputChecks::prepareForQuote(QuoteForm& form, std::vector<std::string>& fin
             (shape == NumberShape::grouped ? " has digit-group commas" : " is not a number") +
             ": the window reads " + realToText(textToReal(text)));
     }
-    std::string style = unknownStyleMessage(form.styleText());
-    if (!style.empty()) findings.push_back(std::move(style));
+    const std::string& style = styles.unknownStyleMessage(form.styleText());
+    if (!style.empty()) findings.push_back(style);
 }
 
 void InputChecks::checkPrice(const QuoteFigures& figures, std::vector<std::string>& findings) {
@@ -86,10 +92,15 @@ void InputChecks::checkPrice(const QuoteFigures& figures, std::vector<std::strin
     }
 }
 
-std::string unknownStyleMessage(std::string_view style) {
+bool isListedStyle(std::string_view style) {
     for (const std::string_view known : kBagStylesInListOrder) {
-        if (style == known) return {};
+        if (style == known) return true;
     }
+    return false;
+}
+
+std::string unknownStyleMessage(std::string_view style) {
+    if (isListedStyle(style)) return {};
     std::string_view nearest = kBagStylesInListOrder.front();
     std::size_t nearestDistance = editDistance(style, nearest);
     for (const std::string_view known : kBagStylesInListOrder) {

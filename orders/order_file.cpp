@@ -33,9 +33,9 @@ OrderFile readOrderFile(std::istream& in, EncodingChoice choice, const MemoryFor
     CsvReader csv(in);
     const bool byteOrderMark = choice != EncodingChoice::gbk && csv.skipUtf8ByteOrderMark();
     const Encoding encoding = encodingOf(choice, csv, byteOrderMark, file.messages);
-    TextConverter converter(encoding);
+    RowTools tools(encoding);
     BatchHeader header;
-    if (auto error = readBatchHeader(csv, converter, header)) {
+    if (auto error = readBatchHeader(csv, tools.converter, header)) {
         file.error = std::move(*error);
         return file;
     }
@@ -44,7 +44,7 @@ OrderFile readOrderFile(std::istream& in, EncodingChoice choice, const MemoryFor
     CsvRecord record;
     BatchRow row;
     while (csv.next(record)) {
-        prepareRow(record, reading, converter, row);
+        prepareRow(record, reading, tools, row);
         const std::vector<std::string> messages = rowMessages(row);
         file.messages.insert(file.messages.end(), messages.begin(), messages.end());
         if (!row.errors.empty()) {

@@ -8,16 +8,17 @@
 set -euo pipefail
 
 run_packages=(
-    cmake ninja-build g++ pkg-config nlohmann-json3-dev
+    cmake ninja-build g++ pkg-config nlohmann-json3-dev libsodium-dev
     qt6-base-dev qt6-svg-dev libfontconfig-dev fonts-noto-cjk fonts-wqy-microhei
 )
 web_packages=(cmake ninja-build nlohmann-json3-dev emscripten node-acorn nodejs brotli)
 format_packages=(clang-format-14)
 # The suites and benchmarks, valgrind and the sanitizers, the fuzzers, the headless browser that
 # works the page, the desktop files' validators, the manual pages' formatter and the package's,
-# and poppler's tools that read back the quote letter printed to PDF.
+# poppler's tools that read back the quote letter printed to PDF, and minisign, which signs and
+# verifies price books as a factory would.
 test_only_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev minisign
     clang libclang-rt-14-dev valgrind
     chromium chromium-driver python3-selenium
     desktop-file-utils appstream groff-base dpkg-dev file lintian poppler-utils

@@ -14,12 +14,19 @@ rm -f "$build_dir"/bagquote_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 package=$(ls "$build_dir"/bagquote_"$version"_*.deb)
 echo "built $package"
-dpkg-deb --field "$package" Depends
+depends=$(dpkg-deb --field "$package" Depends)
+echo "$depends"
 
 fail() {
     echo "test-package: $*" >&2
     exit 1
 }
+
+# Signatures are checked by libsodium at run time; its headers and minisign are for building
+# and testing only.
+grep -q 'libsodium23' <<<"$depends" || fail "the package does not depend on libsodium23"
+! grep -qE 'libsodium-dev|minisign' <<<"$depends" \
+    || fail "the package depends on what only building or testing needs"
 
 # Debian's own checks of the package: any error fails; warnings and notes are shown.
 lintian_status=0
@@ -47,6 +54,16 @@ grep -q '单  价  为：' <<<"$quote" || fail "installed bagquote-cli printed n
     || fail "the installed price book does not check"
 [ "$(/usr/bin/bagquote-cli --print-prices)" = "$(cat /usr/share/bagquote/prices.json)" ] \
     || fail "the installed price book is not the built-in one"
+# A book signed as a factory signs it verifies with the installed program.
+signed=$(mktemp -d)
+minisign -G -W -p "$signed/factory.pub" -s "$signed/factory.key" >/dev/null
+cp /usr/share/bagquote/prices.json "$signed/prices.json"
+minisign -S -s "$signed/factory.key" -m "$signed/prices.json" >/dev/null
+verified=0
+/usr/bin/bagquote-cli --check-prices "$signed/prices.json" --signature \
+    "$signed/prices.json.minisig" --public-key "$signed/factory.pub" >/dev/null || verified=$?
+rm -rf "$signed"
+[ "$verified" -eq 0 ] || fail "installed bagquote-cli does not verify a book signed by minisign"
 [ "$(QT_QPA_PLATFORM=offscreen /usr/bin/bagquote --version)" = "bagquote $version" ] \
     || fail "installed bagquote --version is not 'bagquote $version'"
 

@@ -30,7 +30,7 @@ echo "-- the page in headless Chromium"
 /usr/bin/python3 tests/web/browser_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli" \
     "$web_dir/screenshots"
 
-echo "-- layout: the notes in their frames, whole values in the phone's dialog"
+echo "-- layout: the notes in their frames, the phone's dialog at its price, whole values"
 /usr/bin/python3 tests/web/layout_test.py "$web_dir/site"
 
 echo "-- the price book: prices.json beside the page, a bad one, none, an address's book"

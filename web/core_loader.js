@@ -1,5 +1,5 @@
 // Brings the engine (bagquote-core.js and its WebAssembly) into the page without holding up its
-// first paint: the loader script is added once the page's own scripts run, and the WebAssembly is
+// first paint: the loader script is added when the page asks for it, and the WebAssembly is
 // fetched at the same time and compiled while it downloads. Where streaming compilation is refused
 // (a host that sends .wasm with another type) the downloaded bytes are compiled instead; a page
 // opened from disk may not fetch at all, so there the bytes come as a script.
@@ -41,11 +41,11 @@ function loadBagquoteCore() {
     });
 }
 
-// The engine as it arrives: `core` is null until then.
+// The engine as it arrives: `core` is null until then. It is fetched once `start` has resolved.
 class ArrivingCore {
-    constructor() {
+    constructor(start) {
         this.core = null;
-        this.arrival = loadBagquoteCore().then((core) => {
+        this.arrival = start.then(loadBagquoteCore).then((core) => {
             this.core = core;
             return core;
         });

@@ -124,7 +124,9 @@ class PageForm {
         if (addressBook !== null && this.bookVersion !== null && addressBook !== this.bookVersion) {
             parts.push(`此报价链接所用价格表为“${addressBook}”，本页现用“${this.bookVersion}”，单价可能不同。`);
         }
-        this.notice.textContent = parts.join('');
+        // Unchanged, the notice is left alone: a page opened without an address writes nothing.
+        const text = parts.join('');
+        if (this.notice.textContent !== text) this.notice.textContent = text;
         this.notice.hidden = parts.length === 0;
     }
 }

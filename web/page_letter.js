@@ -39,20 +39,26 @@ function printLetterHtml(html, holder) {
 }
 
 // The letter's two choices: its language and a currency of the price book to show beside the
-// yuan (offered only where the book has rates). Until the core and its book have arrived the
-// page cannot know what it offers, so what the address or storage wants waits until then.
+// yuan (offered only where the book has rates). The page is built with the languages and the
+// built-in book's currencies; until the page knows the book it quotes with, no currency is offered
+// and what an address wants waits. What the browser remembers is read at the first quote, not at the opening: opening the
+// browser's storage may hold up the page.
 class LetterChoices {
-    // `boxes`: the <select> of each member ("language", "currency"); `currencyChoice`: what
-    // holds the currency's box and its caption, hidden when the book has no rates.
+    // `boxes`: the <select> of each member ("language", "currency"), the currency's holding the
+    // built-in book's codes (data-currencies); `currencyChoice`: what holds the currency's box
+    // and its caption, hidden when the book has no rates.
     constructor(boxes, currencyChoice) {
         this.boxes = boxes;
         this.currencyChoice = currencyChoice;
         this.names = Object.keys(boxes);
-        this.offered = false;
+        this.bookKnown = false;
+        this.rememberedShown = false;
         this.wanted = {};
         this.fromAddress = new Set();
+        // Members an address has given: what the browser remembers no longer applies to them.
+        this.givenByAddress = new Set();
         for (const name of this.names) {
-            this.wanted[name] = LetterChoices.remembered(name);
+            this.wanted[name] = null;
             this.boxes[name].addEventListener('change', () => {
                 LetterChoices.remember(name, this.boxes[name].value);
                 this.onChange();
@@ -61,19 +67,34 @@ class LetterChoices {
         this.onChange = () => {};
     }
 
-    // The core's languages and the book's currencies, offered from now on, the first of each
-    // (Chinese, yuan alone) at the start. Answers the address's members it could not show.
-    offer(core, quotes) {
-        if (this.offered) return [];
-        this.offered = true;
+    // The currencies of a book, yuan alone first.
+    offerCurrencies(codes) {
         const option = (value, text) => new Option(text, value);
-        this.boxes.language.replaceChildren(
-            ...core.letterLanguages().map(({ code, name }) => option(code, name)));
-        const currencies = quotes.currencies();
         this.boxes.currency.replaceChildren(option('', '仅人民币'),
-            ...currencies.map((code) => option(code, `人民币 + ${code}`)));
-        this.currencyChoice.hidden = currencies.length === 0;
+            ...codes.map((code) => option(code, `人民币 + ${code}`)));
+        this.currencyChoice.hidden = codes.length === 0;
+    }
+
+    // The book the page quotes with is known: `currencies` are its currencies, or null for the
+    // built-in book's. Answers the address's members it could not show.
+    useBook(currencies) {
+        if (this.bookKnown) return [];
+        this.bookKnown = true;
+        this.offerCurrencies(currencies ||
+            this.boxes.currency.dataset.currencies.split(' ').filter(Boolean));
         return this.showWanted();
+    }
+
+    // Before the first quote: the choices the browser remembers, where no address gave one.
+    showRemembered() {
+        if (this.rememberedShown) return;
+        this.rememberedShown = true;
+        for (const name of this.names) {
+            if (this.givenByAddress.has(name)) continue;
+            const value = LetterChoices.remembered(name);
+            const box = this.boxes[name];
+            if ([...box.options].some((item) => item.value === value)) box.value = value;
+        }
     }
 
     showWanted() {
@@ -102,8 +123,9 @@ class LetterChoices {
             if (value === null) continue;
             this.wanted[name] = value;
             this.fromAddress.add(name);
+            this.givenByAddress.add(name);
         }
-        return this.offered ? this.showWanted() : [];
+        return this.bookKnown ? this.showWanted() : [];
     }
 
     // The choices as a quote's address holds them.

@@ -26,6 +26,10 @@ class PageQuotes {
 public:
     std::string useBook(const std::string& text) { return book_.use(text); }
 
+    // Whether the page quotes with the built-in book: the page was built with its version and
+    // currencies, which then need no reading of the book.
+    bool holdsBuiltInBook() const { return book_.holdsBuiltIn(); }
+
     std::string version() const { return book_.book().version; }
 
     // One press of "点我报价", for the report dialog: the form as the run left it, the report,
@@ -107,6 +111,7 @@ EMSCRIPTEN_BINDINGS(bagquote_page_quotes) {
     emscripten::class_<PageQuotes>("PageQuotes")
         .constructor<>()
         .function("useBook", &PageQuotes::useBook)
+        .function("holdsBuiltInBook", &PageQuotes::holdsBuiltInBook)
         .function("version", &PageQuotes::version)
         .function("pressQuote", &PageQuotes::pressQuote)
         .function("letterHtml", &PageQuotes::letterHtml)

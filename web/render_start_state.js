@@ -1,6 +1,7 @@
 // Writes the form's start state into the page, from the core itself: each field's start text and
-// length limit, the checked choices, the style list's items and its selection, the built-in price
-// book's version, the report's title and the start form as JSON for the page's script. The page so shows a filled-in form at its first paint and
+// length limit, the checked choices, the style list's items and its selection, the letter's
+// languages, the built-in price book's version and currencies, the report's title and the start
+// form as JSON for the page's script. The page so shows a filled-in form at its first paint and
 // takes typing before the engine has arrived in the browser.
 //   node web/render_start_state.js CORE_JS PAGE_IN PAGE_OUT
 'use strict';
@@ -43,9 +44,18 @@ function render(core, page) {
         `aria-selected="${name === start.style}">${escapeHtml(name)}</li>`).join('');
     page = replaceOnce(page, /(<ul\b[^>]*\bid="styleList"[^>]*>)(<\/ul>)/,
         (_, open, close) => open + items + close, 'the style list');
+    // The letter's languages, and the currencies of the built-in book for the page to offer
+    // until it has taken another book.
+    const languages = core.letterLanguages().map(({ code, name }) =>
+        `<option value="${escapeHtml(code)}">${escapeHtml(name)}</option>`).join('');
+    page = replaceOnce(page, /(<select\b[^>]*\bid="letterLanguage"[^>]*>)(<\/select>)/,
+        (_, open, close) => open + languages + close, 'the letter\'s languages');
+    const quotes = new core.PageQuotes();
+    page = replaceOnce(page, /<select\b[^>]*\bid="letterCurrency"/,
+        (tag) => `${tag} data-currencies="${escapeHtml(quotes.currencies().join(' '))}"`,
+        'the letter\'s currencies');
     // The built-in book's version, shown until the page has taken another book; the report's
     // title over the dialog and the caption of its print button.
-    const quotes = new core.PageQuotes();
     page = replaceOnce(page, /(<div\b[^>]*\bid="versionLabel"[^>]*>)(<\/div>)/,
         (_, open, close) => open + escapeHtml(quotes.version()) + close, 'the version line');
     page = replaceOnce(page, /(<h2\b[^>]*\bid="reportTitle"[^>]*>)(<\/h2>)/,

@@ -24,7 +24,7 @@ function fillBreaks(table, answer) {
 }
 
 class ReportDialog {
-    // `quotesArrival` gives { core, quotes }: the core and the quotes with the book in use.
+    // `quotesArrival` gives { quotes }: the quotes with the book in use.
     constructor(form, letter, quotesArrival) {
         const byId = (id) => document.getElementById(id);
         this.form = form;
@@ -57,7 +57,7 @@ class ReportDialog {
         byId('printButton').addEventListener('click', () => this.print());
     }
 
-    press({ core, quotes }) {
+    press({ quotes }) {
         this.quotes = quotes;
         if (this.dialog.open) return;
         const form = this.form;
@@ -68,7 +68,8 @@ class ReportDialog {
         form.show(result.form);
         // A press before the book was shown: the address's choices are shown now, and the
         // press's own address replaces what the notice would say of them.
-        this.letter.offer(core, quotes);
+        this.letter.useBook(bookCurrencies(quotes));
+        this.letter.showRemembered();
         form.tell([], []);
         const address = form.addressOf(this.pressed, quotes.version());
         if (location.hash !== address) history.pushState(null, '', address);
@@ -82,7 +83,10 @@ class ReportDialog {
         showDialogLetterParts(answer, byId('priceChart'), byId('cheaperOrder'));
         this.focusBefore = document.activeElement;
         this.dialog.showModal();
-        byId('okButton').focus();
+        // On a phone the dialog is taller than the screen: it opens at its top, where the unit
+        // price is, with "确定" focused but not scrolled to.
+        byId('okButton').focus({ preventScroll: true });
+        this.dialog.scrollTop = 0;
     }
 
     print() {

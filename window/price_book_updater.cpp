@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "desktop/atomic_file.h"
+#include "signing/signature.h"
 #include "window/price_check_stamp.h"
 
 namespace bagquote {
@@ -24,6 +25,9 @@ Q_LOGGING_CATEGORY(updateLog, "bagquote.prices.update", QtWarningMsg)
 
 // A site that moves its book once or twice is followed; a chain longer than this is a fault.
 constexpr int kMostRedirects = 5;
+
+// The signature lies beside the book, under the book's name with this added.
+constexpr QLatin1String kSignatureSuffix(".minisig");
 
 // Prices fetched over plain http could be changed on the way; on the loopback nothing lies
 // between, which is where tests serve their books.
@@ -59,14 +63,21 @@ void PriceBookUpdater::check() {
     if (const QString problem = stamp.record(now); !problem.isEmpty()) {
         qCInfo(updateLog) << "cannot record the check in" << stamp.path() << ":" << problem;
     }
-    ask();
+    book_.clear();
+    deadline_.start(settings_.timeout);  // for the book and its signature together
+    ask(Fetching::book);
 }
 
-void PriceBookUpdater::ask() {
+void PriceBookUpdater::ask(Fetching what) {
+    fetching_ = what;
     received_.clear();
     cutOffFor_.reset();
+    QUrl url = settings_.url;
+    if (what == Fetching::signature) url.setPath(url.path() + kSignatureSuffix);
+    maxBytes_ =
+        what == Fetching::book ? settings_.maxBytes : static_cast<qint64>(kMaxSignatureFileBytes);
     if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest request(settings_.url);
+    QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMostRedirects);
@@ -75,18 +86,17 @@ void PriceBookUpdater::ask() {
     connect(reply_, &QNetworkReply::readyRead, this, &PriceBookUpdater::takeArrivedBytes);
     connect(reply_, &QNetworkReply::redirected, this, &PriceBookUpdater::followOnlyToHttps);
     connect(reply_, &QNetworkReply::finished, this, &PriceBookUpdater::takeAnswer);
-    deadline_.start(settings_.timeout);
 }
 
 void PriceBookUpdater::checkAnnouncedSize() {
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > settings_.maxBytes) cutOff(Outcome::tooLarge);
+    if (length.isValid() && length.toLongLong() > maxBytes_) cutOff(Outcome::tooLarge);
 }
 
 void PriceBookUpdater::takeArrivedBytes() {
     // Counted as they come, for an answer that announces no length or a false one.
     received_ += reply_->readAll();
-    if (received_.size() > settings_.maxBytes) cutOff(Outcome::tooLarge);
+    if (received_.size() > maxBytes_) cutOff(Outcome::tooLarge);
 }
 
 void PriceBookUpdater::followOnlyToHttps(const QUrl& target) {
@@ -99,26 +109,60 @@ void PriceBookUpdater::followOnlyToHttps(const QUrl& target) {
 }
 
 void PriceBookUpdater::takeAnswer() {
-    if (cutOffFor_) return finish(*cutOffFor_);
+    if (const std::optional<Outcome> fault = answerFault()) {
+        // A signature that cannot be had is as good as a bad one; running out of time is not.
+        const bool noSignature = fetching_ == Fetching::signature && *fault != Outcome::timedOut;
+        return finish(noSignature ? Outcome::signatureRefused : *fault);
+    }
+    if (fetching_ == Fetching::book && settings_.publicKey) {
+        book_ = received_;
+        releaseReply();
+        return ask(Fetching::signature);
+    }
+    if (fetching_ == Fetching::signature) {
+        if (!signatureVerifies()) return finish(Outcome::signatureRefused);
+        return takeBook(book_);
+    }
+    takeBook(received_);
+}
+
+// Why the answer cannot be used, when it cannot: cut off, a network error, a status other than
+// 200, more bytes than the cap.
+std::optional<PriceBookUpdater::Outcome> PriceBookUpdater::answerFault() {
+    if (cutOffFor_) return cutOffFor_;
+    const char* what = fetching_ == Fetching::book ? "book:" : "signature:";
     if (reply_->error() != QNetworkReply::NoError) {
-        qCInfo(updateLog) << "no answer:" << reply_->errorString();
-        return finish(Outcome::failed);
+        qCInfo(updateLog) << what << "no answer:" << reply_->errorString();
+        return Outcome::failed;
     }
     if (const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         status != 200) {
-        qCInfo(updateLog) << "HTTP status" << status;
-        return finish(Outcome::failed);
+        qCInfo(updateLog) << what << "HTTP status" << status;
+        return Outcome::failed;
     }
     received_ += reply_->readAll();
-    if (received_.size() > settings_.maxBytes) return finish(Outcome::tooLarge);
-    const PriceBookReading reading = readPriceBook(
-        std::string_view(received_.constData(), static_cast<std::size_t>(received_.size())));
+    if (received_.size() > maxBytes_) return Outcome::tooLarge;
+    return std::nullopt;
+}
+
+bool PriceBookUpdater::signatureVerifies() const {
+    const SignatureCheck check = verifyDetached(
+        std::string_view(book_.constData(), static_cast<std::size_t>(book_.size())),
+        std::string_view(received_.constData(), static_cast<std::size_t>(received_.size())),
+        *settings_.publicKey);
+    if (!check.verified) qCInfo(updateLog) << "signature refused:" << check.error.c_str();
+    return check.verified;
+}
+
+void PriceBookUpdater::takeBook(const QByteArray& bytes) {
+    const PriceBookReading reading =
+        readPriceBook(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!reading.book) {
         qCInfo(updateLog) << "not a price book:" << reading.error.c_str();
         return finish(Outcome::bookRefused);
     }
     if (reading.book->date <= settings_.dateToBeat) return finish(Outcome::notNewer);
-    if (const QString problem = replaceFileAtomically(settings_.userBookPath, received_);
+    if (const QString problem = replaceFileAtomically(settings_.userBookPath, bytes);
         !problem.isEmpty()) {
         qCInfo(updateLog) << "cannot store" << settings_.userBookPath << ":" << problem;
         return finish(Outcome::notStored);
@@ -133,14 +177,18 @@ void PriceBookUpdater::cutOff(Outcome why) {
     reply_->abort();  // finished follows, which takes the reason
 }
 
+void PriceBookUpdater::releaseReply() {
+    if (reply_ == nullptr) return;
+    reply_->disconnect(this);
+    reply_->deleteLater();
+    reply_ = nullptr;
+}
+
 void PriceBookUpdater::finish(Outcome outcome) {
     deadline_.stop();
-    if (reply_ != nullptr) {
-        reply_->disconnect(this);
-        reply_->deleteLater();
-        reply_ = nullptr;
-    }
+    releaseReply();
     received_.clear();
+    book_.clear();
     qCInfo(updateLog) << "check ended:" << outcome;
     emit finished(outcome);
 }

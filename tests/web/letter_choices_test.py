@@ -31,8 +31,9 @@ class ChoicesTest(LetterTest):
         self.assertEqual(self.address()["language"], ["en"])
         self.keys(Keys.ESCAPE)
         self.open()  # a new opening, from the address without a quote
-        self.assertEqual(self.chosen(), ["en", ""])
         self.press_quote()
+        # The browser's storage is read at the first quote, not at the opening.
+        self.assertEqual(self.chosen(), ["en", ""])
         self.assertEqual(self.address()["language"], ["en"])
         self.assertEqual(self.print_with_keyboard()[0], [["letterFrame", "en"]])
 

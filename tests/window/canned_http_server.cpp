@@ -44,6 +44,8 @@ void CannedHttpServer::answerOnceAsked(QTcpSocket* socket) {
                               ? answers_.at(requestsSeen_)
                               : whole(404, "no answer left for this request");
     ++requestsSeen_;
+    // "GET /prices.json HTTP/1.1": the second word.
+    pathsAsked_.append(request.left(request.indexOf("\r\n")).split(' ').value(1));
     socket->write(answer.bytes);
     if (answer.hangUp) socket->disconnectFromHost();  // after the bytes are written
 }

@@ -31,6 +31,8 @@ public:
     // The answers to the coming requests, in order; a request beyond them gets a 404.
     void setAnswers(QList<Answer> answers) { answers_ = std::move(answers); }
     int requestsSeen() const { return requestsSeen_; }
+    // The path of each request seen, in order ("/prices.json").
+    const QList<QByteArray>& pathsAsked() const { return pathsAsked_; }
 
     // A whole answer with the status and the body, its length announced.
     static Answer whole(int status, const QByteArray& body,
@@ -43,6 +45,7 @@ private:
     QTcpServer server_;
     QList<Answer> answers_;
     int requestsSeen_ = 0;
+    QList<QByteArray> pathsAsked_;
 };
 
 }  // namespace bagquote::testing

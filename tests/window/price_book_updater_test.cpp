@@ -1,9 +1,10 @@
 // Newer prices from the factory's site: a loopback server serves books well and badly, and only a
-// good, newer book, whole and in time, is stored as the user's and quoted with; the site is asked
-// at most once a day.
+// good, newer book, whole and in time, is stored as the user's and quoted with; with the
+// factory's key, only one whose signature verifies. The site is asked at most once a day.
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,6 +18,9 @@
 #include "desktop/price_book_choice.h"
 #include "engine/prices/built_in_price_book.h"
 #include "engine/prices/price_book_reader.h"
+#include "signing/public_key.h"
+#include "signing/secret_key.h"
+#include "signing/signature.h"
 #include "window/form_label.h"
 #include "window/price_book_updater.h"
 #include "window_test_support.h"
@@ -37,6 +41,44 @@ QByteArray bookDated(const std::string& date, const std::string& version = "х╖ех
 
 const std::string kUsersDate = "2020-06-01";
 const QByteArray kNewerBook = bookDated("2020-06-02");
+
+// The signing suite's key pairs: the factory's, and a stranger's.
+std::string keyFile(const char* name) { return std::string(SIGNING_FIXTURES "/keys/") + name; }
+
+PublicKey factoryKey() { return readPublicKeyFileOrText(keyFile("factory.pub")).key.value(); }
+
+// The book's signature by the key, made by the library.
+QByteArray signedByLibrary(const QByteArray& book, const char* keyName = "factory.key") {
+    const SecretKeyReading opened = openSecretKeyFile(keyFile(keyName), "");
+    if (!opened.key) return {};
+    return QByteArray::fromStdString(
+        signDetached(book.toStdString(), *opened.key, "prices for the tests").text);
+}
+
+// The book's signature by the factory's key, made by Debian's minisign.
+QByteArray signedByMinisign(const QByteArray& book) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("prices.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(book) != book.size()) return {};
+    file.close();
+    if (QProcess::execute(QStringLiteral(MINISIGN),
+                          {QStringLiteral("-S"), QStringLiteral("-s"),
+                           QString::fromStdString(keyFile("factory.key")), QStringLiteral("-m"),
+                           path, QStringLiteral("-t"), QStringLiteral("prices for the tests")}) !=
+        0) {
+        return {};
+    }
+    QFile signature(path + QStringLiteral(".minisig"));
+    return signature.open(QIODevice::ReadOnly) ? signature.readAll() : QByteArray();
+}
+
+// The line of a signature, from 0, and where it starts.
+qsizetype lineStart(const QByteArray& text, int line) {
+    qsizetype at = 0;
+    for (int i = 0; i < line; ++i) at = text.indexOf('\n', at) + 1;
+    return at;
+}
 
 }  // namespace
 
@@ -161,6 +203,94 @@ private slots:
         if (!url.isEmpty()) given.url = url;
         server_->stopListening();
         checkChangesNothing(given, expected);
+    }
+
+    void withTheFactorysKeyOnlyABookItSignedIsTaken_data() {
+        QTest::addColumn<QByteArray>("servedBook");
+        QTest::addColumn<QList<CannedHttpServer::Answer>>("signatureAnswers");
+        QTest::addColumn<Outcome>("expected");
+        const auto whole = [](const QByteArray& body) {
+            return QList{CannedHttpServer::whole(200, body)};
+        };
+        for (const bool byMinisign : {false, true}) {
+            const char* origin = byMinisign ? "minisign: " : "library: ";
+            const auto row = [origin](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QString::fromLatin1(origin) + QLatin1String(name)));
+            };
+            const auto sign = [byMinisign](const QByteArray& book) {
+                return byMinisign ? signedByMinisign(book) : signedByLibrary(book);
+            };
+            const QByteArray good = sign(kNewerBook);
+            QVERIFY(!good.isEmpty());
+            row("signed and newer") << kNewerBook << whole(good) << Outcome::stored;
+            const QByteArray older = bookDated("2020-05-31");
+            row("signed, but older") << older << whole(sign(older)) << Outcome::notNewer;
+            QByteArray negativeRate = kNewerBook;
+            negativeRate.replace("\"invoiceRate\": 0.07", "\"invoiceRate\": -0.07");
+            row("signed, but failing a check")
+                << negativeRate << whole(sign(negativeRate)) << Outcome::bookRefused;
+
+            QByteArray flippedBook = kNewerBook;
+            flippedBook[100] = static_cast<char>(flippedBook[100] ^ 0x01);
+            row("a flipped byte in the book")
+                << flippedBook << whole(good) << Outcome::signatureRefused;
+            row("the signature of an older book")
+                << kNewerBook << whole(sign(older)) << Outcome::signatureRefused;
+            QByteArray flippedSignature = good;
+            char& inSignature = flippedSignature[lineStart(good, 1) + 40];
+            inSignature = inSignature == 'A' ? 'B' : 'A';
+            row("a flipped byte in the signature")
+                << kNewerBook << whole(flippedSignature) << Outcome::signatureRefused;
+            QByteArray changedComment = good;
+            changedComment.insert(lineStart(good, 2) + 17, "2099 ");
+            row("a changed trusted comment")
+                << kNewerBook << whole(changedComment) << Outcome::signatureRefused;
+            row("a truncated signature")
+                << kNewerBook << whole(good.left(good.size() - 10)) << Outcome::signatureRefused;
+            row("an empty signature") << kNewerBook << whole({}) << Outcome::signatureRefused;
+        }
+        QTest::newRow("another key's signature")
+            << kNewerBook << whole(signedByLibrary(kNewerBook, "stranger.key"))
+            << Outcome::signatureRefused;
+        QTest::newRow("no signature (404)")
+            << kNewerBook << QList<CannedHttpServer::Answer>{} << Outcome::signatureRefused;
+        QTest::newRow("a signature larger than its cap")
+            << kNewerBook
+            << whole(signedByLibrary(kNewerBook) +
+                     QByteArray(static_cast<qsizetype>(kMaxSignatureFileBytes), '\n'))
+            << Outcome::signatureRefused;
+        // Were the redirect followed, the good signature behind it would be taken.
+        QTest::newRow("the signature redirected to plain http")
+            << kNewerBook
+            << QList{CannedHttpServer::whole(302, {}, "Location: /moved.minisig\r\n"),
+                     CannedHttpServer::whole(200, signedByLibrary(kNewerBook))}
+            << Outcome::signatureRefused;
+    }
+    void withTheFactorysKeyOnlyABookItSignedIsTaken() {
+        QFETCH(QByteArray, servedBook);
+        QFETCH(QList<CannedHttpServer::Answer>, signatureAnswers);
+        QFETCH(Outcome, expected);
+        server_->setAnswers(QList{CannedHttpServer::whole(200, servedBook)} + signatureAnswers);
+        PriceBookUpdateSettings signedOnly = settings(kUsersDate);
+        signedOnly.publicKey = factoryKey();
+        if (expected == Outcome::stored) {
+            PriceBookUpdater updater(signedOnly);
+            QCOMPARE(run(updater), Outcome::stored);
+            QCOMPARE(readUsersBook(), servedBook);
+        } else {
+            checkChangesNothing(signedOnly, expected);
+        }
+        // The book, then its signature beside it.
+        QCOMPARE(server_->pathsAsked().mid(0, 2),
+                 (QList<QByteArray>{"/prices.json", "/prices.json.minisig"}));
+    }
+
+    // Without a key the site is asked for the book alone, as before there were signatures.
+    void withoutAKeyNoSignatureIsAskedFor() {
+        server_->setAnswers({CannedHttpServer::whole(200, kNewerBook)});
+        PriceBookUpdater updater(settings(kUsersDate));
+        QCOMPARE(run(updater), Outcome::stored);
+        QCOMPARE(server_->pathsAsked(), QList<QByteArray>{"/prices.json"});
     }
 
     void aBookThatCannotBeStoredChangesNothing() {

@@ -8,6 +8,9 @@
 //
 // The prices come from the host's prices.json, asked for beside the engine: a press waits for
 // both, and a book that cannot be used is told, and the built-in one quotes.
+//
+// The page's scripts are joined into one (bagquote.js) when the site is put together; this part
+// comes last and starts the page.
 'use strict';
 
 // A factory's version may be longer than the built-in one the line was laid out for: it is set
@@ -25,13 +28,24 @@ function showVersion(version) {
     }
 }
 
-function showBook({ core, quotes, refusal }, form, letter) {
-    form.tellUnread(letter.offer(core, quotes));
-    showVersion(quotes.version());
-    const notice = document.getElementById('bookNotice');
-    notice.textContent = refusal ? `价格表 prices.json 无法使用：${refusal}。现按程序内置价格表报价。` : '';
-    notice.hidden = !refusal;
-    form.useBookVersion(quotes.version());
+// The currencies of the book the page quotes with, or null for the built-in book's, which the
+// page was built with.
+function bookCurrencies(quotes) {
+    return quotes.holdsBuiltInBook() ? null : quotes.currencies();
+}
+
+// The page is built with the built-in book's version on its version line and its currencies in
+// the letter's choices: a page with the built-in book has nothing to change, and reads no book.
+function showBook({ quotes, refusal }, form, letter, builtInVersion) {
+    form.tellUnread(letter.useBook(bookCurrencies(quotes)));
+    const version = quotes.holdsBuiltInBook() ? builtInVersion : quotes.version();
+    showVersion(version);
+    if (refusal) {
+        const notice = document.getElementById('bookNotice');
+        notice.textContent = `价格表 prices.json 无法使用：${refusal}。现按程序内置价格表报价。`;
+        notice.hidden = false;
+    }
+    form.useBookVersion(version);
 }
 
 function wireFormActions(form, engine) {
@@ -65,22 +79,42 @@ function registerServiceWorker() {
     else window.addEventListener('load', register);
 }
 
+// Resolves once the page has been painted: what it loads from then on cannot hold up its first
+// paint. A page opened out of sight is painted only when shown, and loads at once.
+function whenFirstPainted() {
+    return new Promise((resolve) => {
+        if (document.visibilityState === 'hidden' || !window.PerformanceObserver ||
+            !(PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
+            resolve();
+            return;
+        }
+        const observer = new PerformanceObserver((entries) => {
+            if (entries.getEntriesByName('first-contentful-paint').length === 0) return;
+            observer.disconnect();
+            resolve();
+        });
+        observer.observe({ type: 'paint', buffered: true });
+    });
+}
+
+// The rest of a piece of work in a task of its own, so that no one task holds up the page long.
+function nextTask() {
+    return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
 // The focus goes to the quote button once the page is painted: focusing earlier would make the
 // script lay out the whole page itself, in one long task with its own work. On a phone the page
 // stays at its top.
-function focusQuoteButtonWhenPainted() {
-    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
-        if (document.activeElement === document.body) {
-            document.getElementById('quoteButton').focus({ preventScroll: true });
-        }
-        resolve();
-    })));
+function focusQuoteButton() {
+    if (document.activeElement === document.body) {
+        document.getElementById('quoteButton').focus({ preventScroll: true });
+    }
 }
 
 // Once the core and the book are there (and the page painted): the book shown, the page ready.
-function whenQuotesArrive(quotesArrival, form, letter) {
-    Promise.all([quotesArrival, focusQuoteButtonWhenPainted()]).then(([arrived]) => {
-        showBook(arrived, form, letter);
+function whenQuotesArrive(quotesArrival, form, letter, builtInVersion) {
+    quotesArrival.then((arrived) => {
+        showBook(arrived, form, letter, builtInVersion);
         registerServiceWorker();
         performance.mark('bagquote-ready');
         document.documentElement.dataset.ready = 'true';
@@ -96,14 +130,22 @@ function whenQuotesArrive(quotesArrival, form, letter) {
     });
 }
 
+// The fields are wired at once; the engine and the price book are asked for once the page is
+// painted, and each step of the engine's start is a task of its own.
 function startPage() {
     const byId = (id) => document.getElementById(id);
-    const engine = new ArrivingCore();
+    const builtInVersion = byId('versionLabel').textContent;
+    const painted = whenFirstPainted();
+    painted.then(focusQuoteButton);
+    const engine = new ArrivingCore(painted);
     // The quotes with the book in use, and why the host's book was refused ('' when it was not).
-    const quotesArrival = Promise.all([engine.arrival, fetchPriceBookText()])
-        .then(([core, bookText]) => {
+    const quotesArrival = Promise.all([engine.arrival, painted.then(fetchPriceBookText)])
+        .then(async ([core, bookText]) => {
+            await nextTask();
             const quotes = new core.PageQuotes();
-            return { core, quotes, refusal: bookText === null ? '' : quotes.useBook(bookText) };
+            const refusal = bookText === null ? '' : quotes.useBook(bookText);
+            await nextTask();
+            return { quotes, refusal };
         });
     const form = new PageForm(JSON.parse(byId('startForm').textContent), byId('addressNotice'));
     const letter = new LetterChoices(
@@ -122,7 +164,7 @@ function startPage() {
     window.addEventListener('popstate', showAddress);
     window.addEventListener('hashchange', showAddress);
     performance.mark('bagquote-usable');
-    whenQuotesArrive(quotesArrival, form, letter);
+    whenQuotesArrive(quotesArrival, form, letter, builtInVersion);
 }
 
 startPage();
