@@ -7,11 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,47 +18,18 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "desktop/price_book_choice.h"
+#include "desktop/program_start.h"
+#include "desktop/qt_text.h"
 #include "signing/public_key.h"
 #include "window/after_first_drawing.h"
 #include "window/contact_details.h"
 #include "window/desktop_link_opener.h"
-#include "window/price_book_choice.h"
 #include "window/price_book_updater.h"
-#include "window/qt_text.h"
 #include "window/quote_window.h"
 #include "window/report_box.h"
 
 namespace {
-
-bool hasDesktopSession(int argc, char* argv[]) {
-    const auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    const auto platformGiven = [&] {
-        return std::any_of(argv, argv + argc, [](const char* argument) {
-            return std::strcmp(argument, "-platform") == 0;
-        });
-    };
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM") ||
-           platformGiven();
-}
-
-// Writes an answer to standard output, flushed and closed; a write that fails is told with the
-// system's reason and gives exit code 1.
-int writeAnswer(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    const auto size = static_cast<std::size_t>(bytes.size());
-    errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size &&
-                         std::fflush(stdout) == 0 && std::fclose(stdout) == 0;
-    if (!written) {
-        std::fprintf(stderr, "bagquote: cannot write to standard output: %s\n",
-                     std::strerror(errno != 0 ? errno : EIO));
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
-}
 
 // What the command line asks of the window: a price book of the user's choice, and whether the
 // factory's site may be asked for newer prices.
@@ -97,13 +65,16 @@ std::variant<int, WindowRequest> readCommandLine(const QCoreApplication& applica
         return EXIT_FAILURE;
     }
     if (parser.isSet(version)) {
-        return writeAnswer(application.applicationName() + QLatin1Char(' ') +
-                           application.applicationVersion() + QLatin1Char('\n'));
+        return bagquote::writeAnswer(application.applicationName() + QLatin1Char(' ') +
+                                         application.applicationVersion() + QLatin1Char('\n'),
+                                     application.applicationName());
     }
     if (parser.isSet(QStringLiteral("help-all"))) {
         parser.process(application);  // Qt alone knows its options' help; it answers and exits
     }
-    if (parser.isSet(help)) return writeAnswer(parser.helpText());
+    if (parser.isSet(help)) {
+        return bagquote::writeAnswer(parser.helpText(), application.applicationName());
+    }
     WindowRequest request;
     if (parser.isSet(prices)) request.pricesPath = parser.value(prices);
     request.noUpdate = parser.isSet(noUpdate);
@@ -138,7 +109,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("bagquote"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BAGQUOTE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(BAGQUOTE_APP_ID));
-    const bool desktop = hasDesktopSession(argc, argv);
+    const bool desktop = bagquote::hasDesktopSession(argc, argv);
     // Reading the font configuration takes milliseconds that the window's first font lookup
     // would wait for; it is read while the application connects to the display instead.
     std::jthread fontConfigurationReader;

@@ -7,10 +7,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "desktop/qt_text.h"
 #include "layout/form_table.h"
 #include "window/form_label.h"
 #include "window/hyperlink_label.h"
-#include "window/qt_text.h"
 
 namespace bagquote {
 namespace {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/qt_text.h"
 #include "engine/form/bag_styles.h"
 #include "engine/form/form_defaults.h"
 #include "engine/form/number_field_rules.h"
@@ -24,7 +25,6 @@
 #include "window/number_field.h"
 #include "window/picture_box.h"
 #include "window/preset_radio_button.h"
-#include "window/qt_text.h"
 #include "window/style_list.h"
 
 namespace bagquote {

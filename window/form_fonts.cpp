@@ -1,6 +1,6 @@
 #include "window/form_fonts.h"
 
-#include "window/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace bagquote {
 

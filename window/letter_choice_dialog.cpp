@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "window/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace bagquote {
 namespace {

@@ -9,10 +9,10 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include "desktop/qt_text.h"
 #include "report/letter_chart.h"
 #include "report/letter_html.h"
 #include "window/chart_picture.h"
-#include "window/qt_text.h"
 
 namespace bagquote {
 namespace {

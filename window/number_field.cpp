@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "desktop/qt_text.h"
 #include "engine/form/number_field_rules.h"
-#include "window/qt_text.h"
 
 namespace bagquote {
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "desktop/atomic_file.h"
 #include "signing/signature.h"
-#include "window/atomic_file.h"
 #include "window/price_check_stamp.h"
 
 namespace bagquote {

@@ -7,9 +7,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "desktop/qt_text.h"
 #include "report/letter_chart.h"
 #include "window/chart_picture.h"
-#include "window/qt_text.h"
 
 namespace bagquote {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "window/atomic_file.h"
+#include "desktop/atomic_file.h"
 
 namespace bagquote {
 namespace {

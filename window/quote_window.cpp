@@ -9,6 +9,7 @@
 #include <future>
 #include <utility>
 
+#include "desktop/qt_text.h"
 #include "engine/form/form_actions.h"
 #include "engine/form/form_defaults.h"
 #include "report/quote_result.h"
@@ -18,7 +19,6 @@
 #include "window/form_layout_qt.h"
 #include "window/keyboard_navigator.h"
 #include "window/preset_radio_button.h"
-#include "window/qt_text.h"
 #include "window/window_art.h"
 #include "window/window_quote_form.h"
 

@@ -8,11 +8,11 @@
 
 #include <cmath>
 
+#include "desktop/qt_text.h"
 #include "report/report_text.h"
 #include "window/letter_choice_dialog.h"
 #include "window/letter_printing.h"
 #include "window/price_breaks_panel.h"
-#include "window/qt_text.h"
 #include "window/window_letter.h"
 
 namespace bagquote {

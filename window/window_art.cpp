@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "desktop/qt_text.h"
 #include "layout/form_table.h"
-#include "window/qt_text.h"
 
 namespace bagquote {
 namespace {

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "window/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace bagquote {
 namespace {

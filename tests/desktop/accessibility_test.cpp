@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "desktop/qt_text.h"
 #include "engine/form/memory_form.h"
 #include "engine/prices/built_in_price_book.h"
 #include "layout/form_table.h"
@@ -16,7 +17,6 @@
 #include "window/contact_details.h"
 #include "window/form_label.h"
 #include "window/hyperlink_label.h"
-#include "window/qt_text.h"
 #include "window/report_box.h"
 #include "window_test_support.h"
 

@@ -1,6 +1,7 @@
 # Installs the build into ROOT/usr and checks the installed tree: every file in place, and the
 # metainfo, desktop entry and icon valid together for appstreamcli.
-#   cmake -DBUILD_DIR=... -DROOT=... -DAPPSTREAMCLI=... -DAPP_ID=... -DICON_SIZES=16;32 -P ...
+#   cmake -DBUILD_DIR=... -DROOT=... -DAPPSTREAMCLI=... -DAPP_ID=... -DWORKBENCH_ID=...
+#         -DICON_SIZES=16;32 -P ...
 file(REMOVE_RECURSE ${ROOT})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${ROOT}/usr
     OUTPUT_QUIET RESULT_VARIABLE installed)
@@ -11,10 +12,13 @@ endif()
 set(expected
     usr/bin/bagquote
     usr/bin/bagquote-cli
+    usr/bin/bagquote-prices
     usr/share/applications/${APP_ID}.desktop
+    usr/share/applications/${WORKBENCH_ID}.desktop
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/man/man1/bagquote.1.gz
     usr/share/man/man1/bagquote-cli.1.gz
+    usr/share/man/man1/bagquote-prices.1.gz
     usr/share/doc/bagquote/copyright
     usr/share/doc/bagquote/changelog.gz
     usr/share/bagquote/prices.json)

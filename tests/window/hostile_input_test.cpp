@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-#include "window/qt_text.h"
+#include "desktop/qt_text.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

@@ -2,9 +2,9 @@
 
 #include <QTest>
 
+#include "desktop/qt_text.h"
 #include "window/contact_details.h"
 #include "window/hyperlink_label.h"
-#include "window/qt_text.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
 #include "window/letter_choice_dialog.h"
 #include "window/letter_printing.h"
 #include "window/price_breaks_panel.h"
-#include "window/qt_text.h"
 #include "window/report_box.h"
 #include "window/window_letter.h"
 #include "window_test_support.h"

@@ -15,13 +15,13 @@
 #include <string>
 
 #include "canned_http_server.h"
+#include "desktop/price_book_choice.h"
 #include "engine/prices/built_in_price_book.h"
 #include "engine/prices/price_book_reader.h"
 #include "signing/public_key.h"
 #include "signing/secret_key.h"
 #include "signing/signature.h"
 #include "window/form_label.h"
-#include "window/price_book_choice.h"
 #include "window/price_book_updater.h"
 #include "window_test_support.h"
 

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "desktop/price_book_choice.h"
+#include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
 #include "window/form_label.h"
-#include "window/price_book_choice.h"
-#include "window/qt_text.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

@@ -10,10 +10,10 @@
 
 #include <cstddef>
 
+#include "desktop/qt_text.h"
 #include "engine/form/bag_styles.h"
 #include "engine/prices/built_in_price_book.h"
 #include "window/desktop_link_opener.h"
-#include "window/qt_text.h"
 #include "window/report_box.h"
 #include "window_test_support.h"
 

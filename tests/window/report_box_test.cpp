@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "desktop/qt_text.h"
 #include "engine/form/bag_styles.h"
 #include "engine/prices/built_in_price_book.h"
 #include "report/break_quantities.h"
@@ -19,7 +20,6 @@
 #include "report/report_text.h"
 #include "window/letter_choice_dialog.h"
 #include "window/price_breaks_panel.h"
-#include "window/qt_text.h"
 #include "window/report_box.h"
 #include "window_test_support.h"
 

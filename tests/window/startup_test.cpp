@@ -10,9 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "desktop/qt_text.h"
 #include "layout/form_table.h"
 #include "window/form_layout_qt.h"
-#include "window/qt_text.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

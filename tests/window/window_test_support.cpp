@@ -18,40 +18,6 @@ bool FakeLinkOpener::open(const QString& target) {
     return succeeds;
 }
 
-StrayModalCloser::StrayModalCloser() {
-    timer_.setInterval(3000);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            closedAny_ = true;
-            modal->close();
-        }
-    });
-    timer_.start();
-}
-
-ModalSteps::ModalSteps(std::vector<Step> steps) : steps_(std::move(steps)) {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { takeStep(); });
-    timer_.start();
-}
-
-void ModalSteps::takeStep() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == last_ || allTaken()) return;
-    if (steps_[next_](*modal)) {
-        ++next_;
-        last_ = modal;
-    }
-}
-
-void ModalGuardedTest::init() { guard_ = std::make_unique<StrayModalCloser>(); }
-
-void ModalGuardedTest::cleanup() {
-    const bool closedAny = guard_->closedAny();
-    guard_.reset();
-    QVERIFY2(!closedAny, "a modal window was left open");
-}
-
 void ShownWindowTest::init() {
     ModalGuardedTest::init();
     ui_ = std::make_unique<WindowUnderTest>();
@@ -92,10 +58,6 @@ std::string dearerPriceBook(const std::string& version, const std::string& date)
 QString versionLine(const QuoteWindow& window) {
     return window.findChild<FormLabel*>(QStringLiteral("标签2"))->text();
 }
-
-UserDataFolder::UserDataFolder() { qputenv("XDG_DATA_HOME", folder_.path().toUtf8()); }
-
-UserDataFolder::~UserDataFolder() { qunsetenv("XDG_DATA_HOME"); }
 
 ReportRecorder::Report quoteInMemory(MemoryForm& form) {
     ReportRecorder recorder;

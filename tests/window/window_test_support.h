@@ -16,6 +16,7 @@
 
 #include "engine/form/memory_form.h"
 #include "report/quote_result.h"
+#include "tests/support/modal_guard.h"
 #include "window/link_opener.h"
 #include "window/quote_window.h"
 
@@ -62,40 +63,12 @@ public:
     QStringList opened;
 };
 
-// Closes any modal window that a fault left open, so that a test run cannot hang on it, and
-// remembers that it had to.
-class StrayModalCloser {
-public:
-    StrayModalCloser();
-    bool closedAny() const { return closedAny_; }
-
-private:
-    QTimer timer_;
-    bool closedAny_ = false;
-};
-
 // The built-in price book's text under another version and date, with chargeB raised by 0.10:
 // the start quote costs 1.06 a bag in place of 0.96.
 std::string dearerPriceBook(const std::string& version, const std::string& date = "2013-08-08");
 
 // The text of a window's version line.
 QString versionLine(const QuoteWindow& window);
-
-// A user's data folder of its own ($XDG_DATA_HOME) for as long as it lives.
-class UserDataFolder {
-public:
-    UserDataFolder();
-    ~UserDataFolder();
-    UserDataFolder(const UserDataFolder&) = delete;
-    UserDataFolder& operator=(const UserDataFolder&) = delete;
-
-    bool isValid() const { return folder_.isValid(); }
-    QString path() const { return folder_.path(); }
-    QString filePath(const QString& name) const { return folder_.filePath(name); }
-
-private:
-    QTemporaryDir folder_;
-};
 
 // A shown, active quote window with a report recorder and a fake opener.
 class WindowUnderTest {
@@ -116,39 +89,6 @@ public:
     ReportRecorder recorder;
     FakeLinkOpener opener;
     QuoteWindow window;
-};
-
-// Works the modal windows that open in turn, while the test's click or exec waits: the next step
-// is given the active modal window until it takes one (returns true), then the next step the
-// next window; a window a step does not take, such as the box a dialog returns to, or one not
-// ready yet, is offered again at the next look.
-class ModalSteps {
-public:
-    using Step = std::function<bool(QWidget& modal)>;
-    explicit ModalSteps(std::vector<Step> steps);
-    std::size_t taken() const { return next_; }
-    bool allTaken() const { return next_ == steps_.size(); }
-
-private:
-    void takeStep();
-
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    QWidget* last_ = nullptr;
-    QTimer timer_;
-};
-
-// Base of the window test objects: fails a test function that left a modal window open, after
-// closing it so that the run goes on.
-class ModalGuardedTest : public QObject {
-    Q_OBJECT
-
-protected slots:
-    void init();
-    void cleanup();
-
-private:
-    std::unique_ptr<StrayModalCloser> guard_;
 };
 
 // Base of the window test objects that want a fresh window, shown and active, for every test

@@ -1,4 +1,4 @@
-#include "window/atomic_file.h"
+#include "desktop/atomic_file.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
-#include "window/price_book_choice.h"
+#include "desktop/price_book_choice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
 #include "engine/prices/price_book_reader.h"
-#include "window/qt_text.h"
 
 namespace bagquote {
 namespace {
