@@ -65,7 +65,8 @@ function wireFormActions(form, engine) {
 }
 
 // Opened from disk no worker may run; elsewhere it makes the page an app that opens offline.
-// Its first install downloads the whole site: only once the page is loaded and quiet.
+// Its first install takes the site from what the page loaded: only once the page is loaded and
+// quiet.
 function registerServiceWorker() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     const whenQuiet = window.requestIdleCallback || ((run) => setTimeout(run, 0));
@@ -124,8 +125,8 @@ function whenQuotesArrive(quotesArrival, form, letter, builtInVersion) {
     });
 }
 
-// Once the page is painted: the fields wired, then the engine started, each step of its start a
-// task of its own.
+// Once the page is painted: the fields wired; the engine's start follows, each step of it a task
+// of its own.
 function startPage(engine, bookText) {
     const byId = (id) => document.getElementById(id);
     const builtInVersion = byId('versionLabel').textContent;
@@ -154,7 +155,6 @@ function startPage(engine, bookText) {
     new ReportDialog(form, letter, quotesArrival);
     window.addEventListener('popstate', showAddress);
     window.addEventListener('hashchange', showAddress);
-    focusQuoteButton();
     performance.mark('bagquote-usable');
     whenQuotesArrive(quotesArrival, form, letter, builtInVersion);
 }
@@ -164,8 +164,11 @@ function startPage(engine, bookText) {
 // would be.
 function openPage() {
     const painted = afterFirstPaint();
-    const engine = new ArrivingCore(painted);
-    painted.then(() => startPage(engine, fetchPriceBookText()));
+    // The engine, the book and the focus come in the task after the one that wires the page.
+    const wired = painted.then(nextTask);
+    const engine = new ArrivingCore(wired);
+    painted.then(() => startPage(engine, wired.then(fetchPriceBookText)));
+    wired.then(focusQuoteButton);
 }
 
 openPage();
