@@ -10,7 +10,7 @@
 // both, and a book that cannot be used is told, and the built-in one quotes.
 //
 // The page's scripts are joined into one (bagquote.js) when the site is put together; this part
-// comes last and starts the page.
+// comes last and opens the page.
 'use strict';
 
 // A factory's version may be longer than the built-in one the line was laid out for: it is set
@@ -65,7 +65,8 @@ function wireFormActions(form, engine) {
 }
 
 // Opened from disk no worker may run; elsewhere it makes the page an app that opens offline.
-// Its first install downloads the whole site: only once the page is loaded and quiet.
+// Its first install takes the site from what the page loaded: only once the page is loaded and
+// quiet.
 function registerServiceWorker() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     const whenQuiet = window.requestIdleCallback || ((run) => setTimeout(run, 0));
@@ -85,22 +86,10 @@ function registerServiceWorker() {
     else window.addEventListener('load', register);
 }
 
-// Resolves once the page has been painted: what it loads from then on cannot hold up its first
-// paint. A page opened out of sight is painted only when shown, and loads at once.
-function whenFirstPainted() {
-    return new Promise((resolve) => {
-        if (document.visibilityState === 'hidden' || !window.PerformanceObserver ||
-            !(PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
-            resolve();
-            return;
-        }
-        const observer = new PerformanceObserver((entries) => {
-            if (entries.getEntriesByName('first-contentful-paint').length === 0) return;
-            observer.disconnect();
-            resolve();
-        });
-        observer.observe({ type: 'paint', buffered: true });
-    });
+// Resolves once the page has been painted: the first frame's task has run. What starts from
+// then on cannot hold up the first paint.
+function afterFirstPaint() {
+    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 }
 
 // The rest of a piece of work in a task of its own, so that no one task holds up the page long.
@@ -110,7 +99,7 @@ function nextTask() {
 
 // The focus goes to the quote button once the page is painted: focusing earlier would make the
 // script lay out the whole page itself, in one long task with its own work. On a phone the page
-// stays at its top.
+// stays at its top; a control the visitor focused before keeps the focus.
 function focusQuoteButton() {
     if (document.activeElement === document.body) {
         document.getElementById('quoteButton').focus({ preventScroll: true });
@@ -136,20 +125,17 @@ function whenQuotesArrive(quotesArrival, form, letter, builtInVersion) {
     });
 }
 
-// The fields are wired at once; the engine and the price book are asked for once the page is
-// painted, and each step of the engine's start is a task of its own.
-function startPage() {
+// Once the page is painted: the fields wired; the engine's start follows, each step of it a task
+// of its own.
+function startPage(engine, bookText) {
     const byId = (id) => document.getElementById(id);
     const builtInVersion = byId('versionLabel').textContent;
-    const painted = whenFirstPainted();
-    painted.then(focusQuoteButton);
-    const engine = new ArrivingCore(painted);
     // The quotes with the book in use, and why the host's book was refused ('' when it was not).
-    const quotesArrival = Promise.all([engine.arrival, painted.then(fetchPriceBookText)])
-        .then(async ([core, bookText]) => {
+    const quotesArrival = Promise.all([engine.arrival, bookText])
+        .then(async ([core, text]) => {
             await nextTask();
             const quotes = new core.PageQuotes();
-            const refusal = bookText === null ? '' : quotes.useBook(bookText);
+            const refusal = text === null ? '' : quotes.useBook(text);
             await nextTask();
             return { quotes, refusal };
         });
@@ -173,4 +159,16 @@ function startPage() {
     whenQuotesArrive(quotesArrival, form, letter, builtInVersion);
 }
 
-startPage();
+// Before the first paint the page's script does nothing but wait for it (the browser already
+// fetches the engine, as the page's HTML asks): the page is painted as soon as its static copy
+// would be.
+function openPage() {
+    const painted = afterFirstPaint();
+    // The engine, the book and the focus come in the task after the one that wires the page.
+    const wired = painted.then(nextTask);
+    const engine = new ArrivingCore(wired);
+    painted.then(() => startPage(engine, wired.then(fetchPriceBookText)));
+    wired.then(focusQuoteButton);
+}
+
+openPage();

@@ -1,7 +1,7 @@
-// Asks for the factory's price book, prices.json beside the page, at once and beside the engine's
-// download. The host is asked each time whether the file changed, so that a new book is quoted
-// with at the next opening. No file there (or a page opened from disk, which may not fetch) is
-// no book: the page then quotes with the one built in.
+// Asks for the factory's price book, prices.json beside the page, beside the engine's download.
+// The host is asked each time whether the file changed, so that a new book is quoted with at the
+// next opening. No file there (or a page opened from disk, which may not fetch) is no book: the
+// page then quotes with the one built in.
 'use strict';
 
 function fetchPriceBookText() {
