@@ -214,6 +214,14 @@ SecretKeyReading openSecretKey(std::string_view fileText, std::string_view passw
     return reading;
 }
 
+bool secretKeyFileNeedsPassword(const std::string& path) {
+    SmallFileReading file = readSmallFile(path, kMaxSecretKeyFileBytes);
+    if (!file.bytes) return false;
+    const bool needs = secretKeyNeedsPassword(*file.bytes);
+    sodium_memzero(file.bytes->data(), file.bytes->size());
+    return needs;
+}
+
 SecretKeyReading openSecretKeyFile(const std::string& path, std::string_view password) {
     SmallFileReading file = readSmallFile(path, kMaxSecretKeyFileBytes);
     if (!file.bytes) return refused(SecretKeyFault::unreadable, file.error);

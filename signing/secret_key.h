@@ -53,6 +53,8 @@ struct SecretKeyReading {
 // Whether the secret key file's text is encrypted with a password, so that one must be asked
 // for before opening it; false also for a text that is no secret key (opening it tells why).
 bool secretKeyNeedsPassword(std::string_view fileText);
+// The same for a key file; false also for a file that cannot be read (opening it tells why).
+bool secretKeyFileNeedsPassword(const std::string& path);
 
 // Opens the secret key in the file's text; the password is used only when the key is encrypted.
 // Deriving the key from a password takes a few seconds and up to 1 GiB of memory, as much as

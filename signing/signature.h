@@ -27,6 +27,9 @@
 
 namespace bagquote {
 
+// A signature lies beside the file it signs, under the file's name with this added.
+inline constexpr std::string_view kSignatureSuffix = ".minisig";
+
 // A signature file is four short lines; this leaves room for a long trusted comment.
 inline constexpr std::size_t kMaxSignatureFileBytes = 16 * 1024;
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "desktop/atomic_file.h"
+#include "desktop/qt_text.h"
 #include "signing/signature.h"
 #include "window/price_check_stamp.h"
 
@@ -25,9 +26,6 @@ Q_LOGGING_CATEGORY(updateLog, "bagquote.prices.update", QtWarningMsg)
 
 // A site that moves its book once or twice is followed; a chain longer than this is a fault.
 constexpr int kMostRedirects = 5;
-
-// The signature lies beside the book, under the book's name with this added.
-constexpr QLatin1String kSignatureSuffix(".minisig");
 
 // Prices fetched over plain http could be changed on the way; on the loopback nothing lies
 // between, which is where tests serve their books.
@@ -73,7 +71,7 @@ void PriceBookUpdater::ask(Fetching what) {
     received_.clear();
     cutOffFor_.reset();
     QUrl url = settings_.url;
-    if (what == Fetching::signature) url.setPath(url.path() + kSignatureSuffix);
+    if (what == Fetching::signature) url.setPath(url.path() + toQString(kSignatureSuffix));
     maxBytes_ =
         what == Fetching::book ? settings_.maxBytes : static_cast<qint64>(kMaxSignatureFileBytes);
     if (!network_) network_ = std::make_unique<QNetworkAccessManager>();

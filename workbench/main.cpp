@@ -1,5 +1,5 @@
 // bagquote-prices: the factory's price workbench. Edits a price book, shows what it does to
-// quotes, and saves it.
+// quotes, saves it and publishes it signed.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -31,7 +31,7 @@ std::variant<int, WorkbenchRequest> readCommandLine(const QCoreApplication& appl
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "The factory's price workbench: edit a price book with the meaning of every key, see "
-        "what it does to quotes, and save it.\n"
+        "what it does to quotes, save it and publish it signed.\n"
         "Opens FILE, else the user's book where there is one, else the built-in book."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();

@@ -1,6 +1,7 @@
 #include "workbench/workbench_window.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,6 +22,8 @@
 #include "report/price_comparison.h"
 #include "workbench/book_editor.h"
 #include "workbench/comparison_panel.h"
+#include "workbench/key_opening.h"
+#include "workbench/publish_dialog.h"
 
 namespace bagquote {
 namespace {
@@ -57,15 +60,18 @@ WorkbenchWindow::WorkbenchWindow(QWidget* parent)
     QPushButton* open = barButton(QStringLiteral("Open…"), central);
     saveButton_ = barButton(QStringLiteral("Save"), central);
     saveAsButton_ = barButton(QStringLiteral("Save as…"), central);
+    publishButton_ = barButton(QStringLiteral("Publish…"), central);
     connect(builtIn, &QPushButton::clicked, this, &WorkbenchWindow::openBuiltInBook);
     connect(user, &QPushButton::clicked, this, &WorkbenchWindow::openUserBook);
     connect(open, &QPushButton::clicked, this, &WorkbenchWindow::chooseAndOpen);
     connect(saveButton_, &QPushButton::clicked, this, &WorkbenchWindow::save);
     connect(saveAsButton_, &QPushButton::clicked, this, &WorkbenchWindow::saveAs);
+    connect(publishButton_, &QPushButton::clicked, this, &WorkbenchWindow::publish);
     for (QPushButton* button : {builtIn, user, open}) bar->addWidget(button);
     bar->addStretch(1);
     bar->addWidget(saveButton_);
     bar->addWidget(saveAsButton_);
+    bar->addWidget(publishButton_);
     layout->addLayout(bar);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
             &WorkbenchWindow::chooseAndOpen);
@@ -167,8 +173,9 @@ QString WorkbenchWindow::folderOfBook() const {
 void WorkbenchWindow::bookChanged() {
     changed_ = true;
     const bool taken = editor_->draft().faults().empty();
-    saveButton_->setEnabled(taken);
-    saveAsButton_->setEnabled(taken);
+    for (QPushButton* button : {saveButton_, saveAsButton_, publishButton_}) {
+        button->setEnabled(taken);
+    }
     showTitle();
     compareSoon_.start();
 }
@@ -176,8 +183,9 @@ void WorkbenchWindow::bookChanged() {
 void WorkbenchWindow::compare() {
     compareSoon_.stop();
     const std::optional<PriceBook> book = editor_->draft().book();
-    saveButton_->setEnabled(book.has_value());
-    saveAsButton_->setEnabled(book.has_value());
+    for (QPushButton* button : {saveButton_, saveAsButton_, publishButton_}) {
+        button->setEnabled(book.has_value());
+    }
     if (!book) {
         panel_->showRefused(editor_->draft().faults().size());
         return;
@@ -249,6 +257,32 @@ void WorkbenchWindow::addOrders() {
             QStringLiteral("%1 orders added.\n\n").arg(file.orders.size()) + said.join('\n'));
     }
     compare();
+}
+
+void WorkbenchWindow::publish() {
+    const std::optional<PriceBook> book = bookToSave();
+    if (!book) return;
+    PublishDialog dialog(keyPath_, publishTargets_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    keyPath_ = dialog.keyPath();
+    publishTargets_ = dialog.targets();
+    const std::optional<SecretKey> key = openSecretKeyAsking(this, keyPath_);
+    if (!key) return;
+    const Publication publication =
+        publishBook(*book, *key, publishTargets_, QDateTime::currentSecsSinceEpoch());
+    if (!publication.error.isEmpty()) {
+        QMessageBox::warning(
+            this, QStringLiteral("Not published"),
+            publication.error + (publication.written.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("\n\nWritten before that:\n") +
+                                           publication.written.join(QLatin1Char('\n'))));
+        return;
+    }
+    QMessageBox::information(
+        this, QStringLiteral("Published"),
+        QStringLiteral("Signed by the key %1 and written:\n").arg(toQString(keyIdText(key->id()))) +
+            publication.written.join(QLatin1Char('\n')));
 }
 
 void WorkbenchWindow::showTitle() {

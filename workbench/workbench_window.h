@@ -10,6 +10,7 @@
 
 #include "engine/prices/price_book.h"
 #include "report/sample_orders.h"
+#include "workbench/book_publisher.h"
 
 namespace bagquote {
 
@@ -47,6 +48,8 @@ private:
     std::optional<PriceBook> bookToSave();
     bool writeBook(const PriceBook& book, const QString& path);
     void addOrders();
+    // Signs the edited book and writes it with its signature where the factory says.
+    void publish();
     void showTitle();
     // Where the file dialogs start: the book's folder, or the user's book's.
     QString folderOfBook() const;
@@ -55,12 +58,17 @@ private:
     ComparisonPanel* panel_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* saveAsButton_ = nullptr;
+    QPushButton* publishButton_ = nullptr;
     QTimer compareSoon_;
     PriceBook comparedBook_{};
     QString comparedName_;
     QString path_;  // the file the book is saved to; empty until it has one
     QString name_;  // what the title calls the book
     bool changed_ = false;
+    // What the last publication was told, for the next one of this session: the key file's
+    // path (never the key) and the folders.
+    QString keyPath_;
+    PublishTargets publishTargets_;
     std::vector<SampleOrder> orders_;
 };
 

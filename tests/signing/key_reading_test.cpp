@@ -124,6 +124,12 @@ TEST(SecretKeyReading, ADamagedOrForeignTextIsRefused) {
     }
 }
 
+TEST(SecretKeyReading, AFileTellsWhetherItsKeyNeedsAPassword) {
+    EXPECT_TRUE(secretKeyFileNeedsPassword(keyPath("locked.key")));
+    EXPECT_FALSE(secretKeyFileNeedsPassword(keyPath("factory.key")));
+    EXPECT_FALSE(secretKeyFileNeedsPassword(keyPath("no such.key")));
+}
+
 TEST(SecretKeyReading, AFileIsNamedInItsError) {
     const std::string path = keyPath("factory.pub");
     EXPECT_EQ(openSecretKeyFile(path, "").error,

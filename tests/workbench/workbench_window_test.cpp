@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -33,6 +35,9 @@ using namespace bagquote;
 using namespace bagquote::testing;
 
 namespace {
+
+// The password of the signature tests' locked.key.
+const QString kLockedKeyPassword = QStringLiteral("correct horse battery staple");
 
 // The built-in book's text with one piece replaced, which is there once.
 std::string builtInTextWith(const std::string& piece, const std::string& replacement) {
@@ -149,6 +154,64 @@ private slots:
         expected.date = toUtf8(QDate::currentDate().toString(Qt::ISODate));
         QVERIFY(*reading.book == expected);
         QCOMPARE(readFile(saved), QByteArray::fromStdString(priceBookJson(expected)));
+
+        // Published with the key that has a password, into a folder and the web edition's site.
+        const QString folder = data_->filePath(QStringLiteral("for the site"));
+        const QString site = data_->filePath(QStringLiteral("site"));
+        QVERIFY(QDir().mkpath(site));
+        QVERIFY(writeFile(QDir(site).filePath(QStringLiteral("index.html")), "<!doctype html>"));
+        QString told;
+        ModalSteps publishing({
+            [&](QWidget& modal) {
+                if (modal.windowTitle() != QStringLiteral("Publish the price book")) return false;
+                retypeIn(modal, QStringLiteral("secretKey"), keyFile("locked.key"));
+                retypeIn(modal, QStringLiteral("publishFolder"), folder);
+                retypeIn(modal, QStringLiteral("webSite"), site);
+                QTest::mouseClick(modal.findChild<QPushButton*>(QStringLiteral("publish")),
+                                  Qt::LeftButton);
+                return true;
+            },
+            [&](QWidget& modal) { return typePassword(modal, kLockedKeyPassword); },
+            [&](QWidget& modal) { return readAndClose(modal, QStringLiteral("Published"), told); },
+        });
+        click(QStringLiteral("Publish…"));
+        QTRY_VERIFY_WITH_TIMEOUT(publishing.allTaken(), 120000);
+        for (const QString& where : {folder, site}) {
+            const QString book = QDir(where).filePath(QStringLiteral("prices.json"));
+            QVERIFY2(told.contains(book + QStringLiteral(".minisig")), qPrintable(told));
+            QCOMPARE(readFile(book), QByteArray::fromStdString(priceBookJson(expected)));
+            const QStringList check{
+                QStringLiteral("--check-prices"), book,
+                QStringLiteral("--signature"),    book + QStringLiteral(".minisig"),
+                QStringLiteral("--public-key"),   keyFile("locked.pub")};
+            QCOMPARE(exitCodeOf(QStringLiteral(BAGQUOTE_CLI), check), 0);
+            QCOMPARE(
+                exitCodeOf(QStringLiteral(MINISIGN), {QStringLiteral("-Vm"), book,
+                                                      QStringLiteral("-p"), keyFile("locked.pub")}),
+                0);
+        }
+    }
+
+    void aSiteWithoutTheWebEditionIsRefusedAndNothingPublished() {
+        const QString folder = data_->filePath(QStringLiteral("for the site"));
+        QString fault;
+        ModalSteps publishing({[&](QWidget& modal) {
+            if (modal.windowTitle() != QStringLiteral("Publish the price book")) return false;
+            retypeIn(modal, QStringLiteral("secretKey"), keyFile("factory.key"));
+            retypeIn(modal, QStringLiteral("publishFolder"), folder);
+            retypeIn(modal, QStringLiteral("webSite"), data_->path());
+            QTest::mouseClick(modal.findChild<QPushButton*>(QStringLiteral("publish")),
+                              Qt::LeftButton);
+            fault = modal.findChild<QLabel*>(QStringLiteral("publishFault"))->text();
+            QTest::keyClick(&modal, Qt::Key_Escape);
+            return true;
+        }});
+        click(QStringLiteral("Publish…"));
+        QTRY_VERIFY(publishing.allTaken());
+        QVERIFY2(fault.endsWith(QStringLiteral("is not the web edition's site: it holds no "
+                                               "index.html")),
+                 qPrintable(fault));
+        QVERIFY(!QDir(folder).exists());
     }
 
     void aBookWithAFaultIsNeverSaved() {
@@ -163,6 +226,7 @@ private slots:
         retype(QStringLiteral("rolls.lengthInCm"), QStringLiteral("0"));
         QCOMPARE(faultText(QStringLiteral("rolls.lengthInCm")), QStringLiteral("must be above 0"));
         QVERIFY(!button(QStringLiteral("Save"))->isEnabled());
+        QVERIFY(!button(QStringLiteral("Publish…"))->isEnabled());
         bool told = false;
         ModalSteps refusal({[&](QWidget& modal) {
             told = modal.windowTitle() == QStringLiteral("Not saved");
@@ -270,6 +334,42 @@ private:
             }
         }
         return false;
+    }
+
+    static QString keyFile(const char* name) {
+        return QStringLiteral(SIGNING_KEYS "/") + QString::fromUtf8(name);
+    }
+    // Clicks into a dialog's field, selects all it holds and types the text, key by key.
+    static void retypeIn(QWidget& dialog, const QString& name, const QString& text) {
+        auto* typed = dialog.findChild<QLineEdit*>(name);
+        QVERIFY2(typed != nullptr, qPrintable(name));
+        QTest::mouseClick(typed, Qt::LeftButton);
+        QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(typed, text);
+    }
+    // In the password's dialog, types it and presses Enter; false for any other window.
+    static bool typePassword(QWidget& modal, const QString& password) {
+        auto* dialog = qobject_cast<QInputDialog*>(&modal);
+        if (dialog == nullptr) return false;
+        auto* field = dialog->findChild<QLineEdit*>();
+        if (field == nullptr) return false;
+        QTest::keyClicks(field, password);
+        QTest::keyClick(field, Qt::Key_Return);
+        return true;
+    }
+    // Keeps a message box's text and closes it with Enter; false for any other window.
+    static bool readAndClose(QWidget& modal, const QString& title, QString& text) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr || box->windowTitle() != title) return false;
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        return true;
+    }
+    static int exitCodeOf(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000)) return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
     std::unique_ptr<UserDataFolder> data_;
