@@ -56,7 +56,7 @@ SecretKeyReading openOnAThread(QWidget* parent, const std::string& path,
 }  // namespace
 
 std::optional<SecretKey> openSecretKeyAsking(QWidget* parent, const QString& keyPath) {
-    const std::string path = toUtf8(QFile::encodeName(keyPath));
+    const std::string path = QFile::encodeName(keyPath).toStdString();
     const bool needsPassword = secretKeyFileNeedsPassword(path);
     QString prompt =
         QStringLiteral("The password of the secret key %1:").arg(QFileInfo(keyPath).fileName());

@@ -1,5 +1,6 @@
 #include "workbench/workbench_window.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -122,6 +123,14 @@ bool WorkbenchWindow::mayDiscardChanges() {
                                                 "Discard them?")) == QMessageBox::Yes;
 }
 
+void WorkbenchWindow::closeEvent(QCloseEvent* event) {
+    if (mayDiscardChanges()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
 void WorkbenchWindow::openBuiltInBook() {
     if (!mayDiscardChanges()) return;
     startFrom(builtInPriceBook(), {}, kBuiltInName);
@@ -142,7 +151,7 @@ void WorkbenchWindow::openUserBook() {
 
 bool WorkbenchWindow::openBookFile(const QString& path) {
     if (!mayDiscardChanges()) return false;
-    const PriceBookReading reading = readPriceBookFile(toUtf8(QFile::encodeName(path)));
+    const PriceBookReading reading = readPriceBookFile(QFile::encodeName(path).toStdString());
     if (!reading.book) {
         QMessageBox::warning(this, QStringLiteral("The book cannot be used"),
                              toQString(reading.error));
@@ -243,7 +252,7 @@ void WorkbenchWindow::addOrders() {
                                      QStringLiteral("Orders in CSV (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
     OrderFile file =
-        readOrderFile(toUtf8(QFile::encodeName(path)), EncodingChoice::detect, MemoryForm{});
+        readOrderFile(QFile::encodeName(path).toStdString(), EncodingChoice::detect, MemoryForm{});
     QStringList said;
     for (const std::string& message : file.messages) said.append(toQString(message));
     if (!file.error.empty()) {

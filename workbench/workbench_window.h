@@ -36,6 +36,10 @@ public:
 
     const std::vector<SampleOrder>& sampleOrders() const { return orders_; }
 
+protected:
+    // Asks before changes that are not saved are lost with the window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void startFrom(const PriceBook& book, const QString& path, const QString& name);
     bool mayDiscardChanges();

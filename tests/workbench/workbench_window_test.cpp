@@ -255,6 +255,26 @@ private slots:
         QVERIFY(!window_->findChild<QLineEdit*>(QStringLiteral("printTiers[10].from")));
     }
 
+    void closingWithChangesNotSavedAsksFirst() {
+        retype(QStringLiteral("invoiceRate"), QStringLiteral("0.08"));
+        for (const auto& [answer, closed] :
+             {std::pair{QMessageBox::No, false}, std::pair{QMessageBox::Yes, true}}) {
+            QString asked;
+            ModalSteps steps({[&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (box == nullptr) return false;
+                asked = box->windowTitle();
+                QTest::mouseClick(box->button(answer), Qt::LeftButton);
+                return true;
+            }});
+            // What the window's close box does.
+            window_->close();
+            QTRY_VERIFY(steps.allTaken());
+            QCOMPARE(asked, QStringLiteral("Discard the changes?"));
+            QCOMPARE(window_->isVisible(), !closed);
+        }
+    }
+
     void theVersionIsKeptToTheLengthTheWindowShows() {
         QLineEdit* version = field("version");
         QTest::mouseClick(version, Qt::LeftButton);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct TypedCase {
     std::string text;
     const char* fault;
 };
+
+void PrintTo(const TypedCase& typed, std::ostream* out) {
+    *out << typed.path << " typed as \"" << typed.text << "\"";
+}
 
 class TypedValueTest : public testing::TestWithParam<TypedCase> {};
 
