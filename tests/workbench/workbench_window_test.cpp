@@ -36,6 +36,10 @@ using namespace bagquote::testing;
 
 namespace {
 
+// A file dialog takes seconds to open under the sanitizers on a busy machine; the wait ends as
+// soon as the steps are taken.
+constexpr int kModalStepsTimeoutMs = 60000;
+
 // The password of the signature tests' locked.key.
 const QString kLockedKeyPassword = QStringLiteral("correct horse battery staple");
 
@@ -145,7 +149,7 @@ private slots:
         ModalSteps steps(
             {[&](QWidget& modal) { return typeFileName(modal, QStringLiteral("saved.json")); }});
         click(QStringLiteral("Save"));
-        QTRY_VERIFY(steps.allTaken());
+        QTRY_VERIFY_WITH_TIMEOUT(steps.allTaken(), kModalStepsTimeoutMs);
         QTRY_VERIFY(QFile::exists(saved));
         const PriceBookReading reading = readPriceBookFile(toUtf8(saved));
         QVERIFY2(reading.book, reading.error.c_str());
@@ -207,7 +211,7 @@ private slots:
             return true;
         }});
         click(QStringLiteral("Publish…"));
-        QTRY_VERIFY(publishing.allTaken());
+        QTRY_VERIFY_WITH_TIMEOUT(publishing.allTaken(), kModalStepsTimeoutMs);
         QVERIFY2(fault.endsWith(QStringLiteral("is not the web edition's site: it holds no "
                                                "index.html")),
                  qPrintable(fault));
@@ -220,7 +224,7 @@ private slots:
         ModalSteps open(
             {[&](QWidget& modal) { return typeFileName(modal, QStringLiteral("book.json")); }});
         click(QStringLiteral("Open…"));
-        QTRY_VERIFY(open.allTaken());
+        QTRY_VERIFY_WITH_TIMEOUT(open.allTaken(), kModalStepsTimeoutMs);
         QTRY_VERIFY(window_->windowTitle().contains(QStringLiteral("book.json")));
 
         retype(QStringLiteral("rolls.lengthInCm"), QStringLiteral("0"));
@@ -238,7 +242,7 @@ private slots:
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QTest::keyClick(field("rolls.lengthInCm"), Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY(refusal.allTaken());
+        QTRY_VERIFY_WITH_TIMEOUT(refusal.allTaken(), kModalStepsTimeoutMs);
         QVERIFY(told);
         QCOMPARE(readFile(path), QByteArray(builtInPriceBookText().data(),
                                             static_cast<qsizetype>(builtInPriceBookText().size())));
@@ -269,7 +273,7 @@ private slots:
             }});
             // What the window's close box does.
             window_->close();
-            QTRY_VERIFY(steps.allTaken());
+            QTRY_VERIFY_WITH_TIMEOUT(steps.allTaken(), kModalStepsTimeoutMs);
             QCOMPARE(asked, QStringLiteral("Discard the changes?"));
             QCOMPARE(window_->isVisible(), !closed);
         }
@@ -291,7 +295,7 @@ private slots:
         ModalSteps steps(
             {[&](QWidget& modal) { return typeFileName(modal, QStringLiteral("orders.csv")); }});
         click(QStringLiteral("addOrders"));
-        QTRY_VERIFY(steps.allTaken());
+        QTRY_VERIFY_WITH_TIMEOUT(steps.allTaken(), kModalStepsTimeoutMs);
         QTRY_COMPARE(window_->sampleOrders().size(), before + 1);
         // The tier of 4000 to 5000 bags reaches none of the standard samples, but this order.
         retype(QStringLiteral("printTiers[3].rate"), QStringLiteral("0.19"));
