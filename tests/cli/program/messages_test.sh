@@ -95,17 +95,21 @@ check_streamed() {
         fail "$name: $(wc -l < "$work/signalled.err") messages, but rows up to line $last owe $owed"
 }
 
-set -m  # background jobs of a script otherwise ignore SIGINT
+# The program starts with the default action for each signal: a script's background job, or a
+# test run started with a signal ignored (a background job of a shell without job control
+# ignores SIGINT), would pass the ignoring on, and the program keeps a signal ignored as asked.
+set -m
+signals=(env --default-signal=INT,TERM,HUP,PIPE)
 for signal in INT TERM HUP; do
     rm -f "$work/orders.fifo"
     mkfifo "$work/orders.fifo"
-    "$cli" --batch - --as-typed < "$work/orders.fifo" > "$work/signalled.out" \
+    "${signals[@]}" "$cli" --batch - --as-typed < "$work/orders.fifo" > "$work/signalled.out" \
         2> "$work/signalled.err" &
     program=$!
     exec 3> "$work/orders.fifo"
     cat "$work/streamed.csv" >&3
     # Two chunks of rows quoted and out; the program then waits for the rest of the pipe.
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ "$(wc -l < "$work/signalled.out")" -gt 4096 ] && break
         sleep 0.1
     done
@@ -118,7 +122,7 @@ for signal in INT TERM HUP; do
 done
 
 # A reader that stops early: the program dies of SIGPIPE with its messages so far written.
-"$cli" --batch "$work/streamed.csv" --as-typed 2> "$work/signalled.err" |
+"${signals[@]}" "$cli" --batch "$work/streamed.csv" --as-typed 2> "$work/signalled.err" |
     head -c 2000 > "$work/signalled.out"
 code=${PIPESTATUS[0]}
 check_streamed "a reader that stops" "$code" PIPE

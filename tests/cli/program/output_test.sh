@@ -96,11 +96,15 @@ chmod 600 "$work/private.csv"
 [ "$(stat -c %a "$work/private.csv")" = 600 ] || fail "mode $(stat -c %a "$work/private.csv"), expected 600"
 
 # A signal during --output removes the temporary file, then the program dies of that signal.
-set -m  # background jobs of a script otherwise ignore SIGINT
+# The program starts with the default action for each signal: a script's background job, or a
+# test run started with a signal ignored (a background job of a shell without job control
+# ignores SIGINT), would pass the ignoring on, and the program keeps a signal ignored as asked.
+set -m
+signals=(env --default-signal=INT,TERM,HUP,PIPE)
 for signal in INT TERM HUP; do
     rm -f "$work/orders.fifo"
     mkfifo "$work/orders.fifo"
-    "$cli" --batch "$work/orders.fifo" --output "$work/signalled.csv" 2> /dev/null &
+    "${signals[@]}" "$cli" --batch "$work/orders.fifo" --output "$work/signalled.csv" 2> /dev/null &
     program=$!
     exec 3> "$work/orders.fifo"
     cat "$work/orders.csv" >&3
