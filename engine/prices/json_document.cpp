@@ -1,9 +1,11 @@
 #include "engine/prices/json_document.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/numbers/ascii.h"
 #include "engine/numbers/utf8.h"
 
 namespace bagquote {
@@ -99,8 +101,7 @@ private:
                 const std::size_t index = container.value->size() - (innermost ? 0 : 1);
                 path += "[" + std::to_string(index) + "]";
             } else {
-                if (!path.empty()) path += '.';
-                path += container.key;
+                path = memberPath(path, container.key);
             }
         }
         return path.empty() ? "the document" : path;
@@ -127,6 +128,14 @@ private:
 };
 
 }  // namespace
+
+std::string memberPath(std::string_view path, std::string_view key) {
+    const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isAsciiDigit(c) || c == '_';
+    });
+    if (plain) return path.empty() ? std::string(key) : std::string(path) + "." + std::string(key);
+    return std::string(path) + "[" + json(std::string(key)).dump() + "]";
+}
 
 std::string textPositionOf(std::string_view text, std::size_t offset) {
     std::size_t line = 1;

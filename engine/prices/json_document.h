@@ -17,6 +17,11 @@ struct JsonDocument {
 
 JsonDocument parseJsonDocument(std::string_view text);
 
+// The path of an object's member: "fixedCharges.chargeA" for a key that is a plain name (ASCII
+// letters, digits and "_"); any other key is the file's own text, shown as JSON writes it with
+// its control characters escaped, as fixedCharges["a\nb"], so that a path is one line.
+std::string memberPath(std::string_view path, std::string_view key);
+
 // "line L, column C" of a byte offset, counting columns in characters.
 std::string textPositionOf(std::string_view text, std::size_t offset);
 

@@ -77,7 +77,7 @@ public:
     void refuseUnknownKeys() {
         for (const auto& [key, value] : object_.items()) {
             if (std::find(known_.begin(), known_.end(), key) == known_.end()) {
-                fail(pathOf(key.c_str()), "is not a key of a price book");
+                fail(pathOf(key), "is not a key of a price book");
                 return;
             }
         }
@@ -99,9 +99,7 @@ private:
         return &*member;
     }
 
-    std::string pathOf(const char* key) const {
-        return path_.empty() ? std::string(key) : path_ + "." + key;
-    }
+    std::string pathOf(std::string_view key) const { return memberPath(path_, key); }
 
     void fail(const std::string& path, std::string_view what) {
         if (error_.empty()) error_ = path + ": " + std::string(what);

@@ -106,6 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadBook{"unknown key",
                 builtInTextWith("\"invoiceRate\"", "\"discount\": 0, \"invoiceRate\""),
                 "discount: is not a key of a price book"},
+        // A key is the file's own text: one that is not a plain name is shown quoted and
+        // escaped, so that the reason stays one line.
+        BadBook{"key with a line break twice",
+                builtInTextWith("\"chargeA\": 0.01,", "\"a\\nb\": 1, \"a\\nb\": 2,"),
+                "fixedCharges[\"a\\nb\"]: given twice in one object"},
+        BadBook{"unknown key with a line break",
+                builtInTextWith("\"invoiceRate\"", "\"\\r\\n\\u0000 价\": 0, \"invoiceRate\""),
+                "[\"\\r\\n\\u0000 价\"]: is not a key of a price book"},
         BadBook{"unknown key in a tier",
                 builtInTextWith("\"rate\": 0.09\n", "\"rate\": 0.09, \"colour\": \"red\"\n"),
                 "printTiers[3].colour: is not a key of a price book"},
