@@ -125,8 +125,8 @@ function whenQuotesArrive(quotesArrival, form, letter, builtInVersion) {
     });
 }
 
-// Once the page is painted: the fields wired; the engine's start follows, each step of it a task
-// of its own.
+// Once the page is painted: the fields wired, the book asked for and the engine started, each
+// later step of its start a task of its own.
 function startPage(engine, bookText) {
     const byId = (id) => document.getElementById(id);
     const builtInVersion = byId('versionLabel').textContent;
@@ -135,9 +135,7 @@ function startPage(engine, bookText) {
         .then(async ([core, text]) => {
             await nextTask();
             const quotes = new core.PageQuotes();
-            const refusal = text === null ? '' : quotes.useBook(text);
-            await nextTask();
-            return { quotes, refusal };
+            return { quotes, refusal: text === null ? '' : quotes.useBook(text) };
         });
     const form = new PageForm(JSON.parse(byId('startForm').textContent), byId('addressNotice'));
     const letter = new LetterChoices(
@@ -164,11 +162,11 @@ function startPage(engine, bookText) {
 // would be.
 function openPage() {
     const painted = afterFirstPaint();
-    // The engine, the book and the focus come in the task after the one that wires the page.
-    const wired = painted.then(nextTask);
-    const engine = new ArrivingCore(wired);
-    painted.then(() => startPage(engine, wired.then(fetchPriceBookText)));
-    wired.then(focusQuoteButton);
+    const engine = new ArrivingCore(painted);
+    painted.then(() => {
+        startPage(engine, fetchPriceBookText());
+        focusQuoteButton();
+    });
 }
 
 openPage();
