@@ -195,10 +195,14 @@ def main():
                                      screen)
                 shown, painted, usable, ready = (statistics.median(column)
                                                  for column in zip(*rounds))
+                # Each round's ratios too: its two loads met the same load of the machine.
+                usable_ratio = statistics.median(b / a for a, _, b, _ in rounds)
+                ready_ratio = statistics.median(c / a for a, _, _, c in rounds)
                 print(f"Start on the {name}, medians of {ROUNDS} loads of each in turn:")
                 print(f"  static copy shown {shown:.1f} ms; page shown {painted:.1f} ms, usable "
                       f"{usable:.1f} ms ({usable / shown:.2f}x), ready {ready:.1f} ms "
-                      f"({ready / shown:.2f}x)")
+                      f"({ready / shown:.2f}x); the rounds' own ratios: usable "
+                      f"{usable_ratio:.2f}x, ready {ready_ratio:.2f}x")
                 print("  rounds (static shown / page shown / usable / ready): " + ", ".join(
                     "/".join(f"{time:.0f}" for time in times) for times in rounds))
         finally:

@@ -125,8 +125,9 @@ function whenQuotesArrive(quotesArrival, form, letter, builtInVersion) {
     });
 }
 
-// Once the page is painted: the fields wired, the book asked for and the engine started, each
-// later step of its start a task of its own.
+// Once the page is painted: the fields wired; the engine's start follows, each step of it a task
+// of its own. On a busy processor a task waits for it long past its own work, and Lighthouse
+// counts each beyond 50 ms at four times its length: many short tasks block less than few long.
 function startPage(engine, bookText) {
     const byId = (id) => document.getElementById(id);
     const builtInVersion = byId('versionLabel').textContent;
@@ -135,7 +136,9 @@ function startPage(engine, bookText) {
         .then(async ([core, text]) => {
             await nextTask();
             const quotes = new core.PageQuotes();
-            return { quotes, refusal: text === null ? '' : quotes.useBook(text) };
+            const refusal = text === null ? '' : quotes.useBook(text);
+            await nextTask();
+            return { quotes, refusal };
         });
     const form = new PageForm(JSON.parse(byId('startForm').textContent), byId('addressNotice'));
     const letter = new LetterChoices(
@@ -162,11 +165,11 @@ function startPage(engine, bookText) {
 // would be.
 function openPage() {
     const painted = afterFirstPaint();
-    const engine = new ArrivingCore(painted);
-    painted.then(() => {
-        startPage(engine, fetchPriceBookText());
-        focusQuoteButton();
-    });
+    // The engine, the book and the focus come in the task after the one that wires the page.
+    const wired = painted.then(nextTask);
+    const engine = new ArrivingCore(wired);
+    painted.then(() => startPage(engine, wired.then(fetchPriceBookText)));
+    wired.then(focusQuoteButton);
 }
 
 openPage();
