@@ -76,7 +76,7 @@ QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/bagquote || status=$?
 # needs installed.
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build_dir/CMakeCache.txt")
 for part in report_box price_update; do
-    module=/usr/$libdir/bagquote/libbagquote_${part}_part.so
+    module=/usr/$libdir/bagquote/plugins/libbagquote_${part}_part.so
     [ -f "$module" ] || fail "the package did not install $module"
     ! ldd "$module" | grep 'not found' || fail "$module needs a library that is not installed"
 done
