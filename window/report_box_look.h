@@ -3,9 +3,9 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "desktop/qt_text.h"
 #include "report/quote_result.h"
 #include "report/report_text.h"
-#include "desktop/qt_text.h"
 
 namespace bagquote {
 

@@ -1,8 +1,8 @@
-// The parts the window loads when first used: the window starts without Qt SVG, Print Support and
-// Network; the first quote loads the report box's module with the first two, a price check the
-// update's module with the third. A module that cannot be loaded still leaves the report shown.
-// The cases run in order in one process, as the program would meet them: a library once loaded
-// stays mapped.
+// The parts the window loads when first used: the window starts without Qt SVG, Print Support,
+// Network and libsodium; the first quote loads the report box's module with the first two, a
+// price check the update's module with the other two. A module that cannot be loaded still leaves
+// the report shown. The cases run in order in one process, as the program would meet them: a
+// library once loaded stays mapped.
 //
 // Qt SVG is the one that the window's first drawing maps all the same: the Fusion style draws a
 // group box's frame from a PNG picture, and Qt's image reader, which has no plugin of its own for
@@ -18,10 +18,10 @@
 
 #include <memory>
 
+#include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
 #include "report/quote_result.h"
 #include "window/on_demand/on_demand_parts.h"
-#include "desktop/qt_text.h"
 #include "window_test_support.h"
 
 using namespace bagquote;
@@ -38,6 +38,7 @@ bool isMapped(const char* part) {
 constexpr const char* kSvgLibrary = "libQt6Svg.so";
 constexpr const char* kPrintLibrary = "libQt6PrintSupport.so";
 constexpr const char* kNetworkLibrary = "libQt6Network.so";
+constexpr const char* kSigningLibrary = "libsodium.so";
 
 // The program's window, quoting through the parts in `folder`.
 struct PartsWindow {
@@ -102,13 +103,13 @@ private slots:
 
     void theWindowStartsWithoutThePartsLibraries() {
         PartsWindow ui(QStringLiteral(BAGQUOTE_MODULES_FOLDER));
-        for (const char* library : {kSvgLibrary, kPrintLibrary, kNetworkLibrary,
+        for (const char* library : {kSvgLibrary, kPrintLibrary, kNetworkLibrary, kSigningLibrary,
                                     BAGQUOTE_REPORT_BOX_MODULE, BAGQUOTE_PRICE_UPDATE_MODULE}) {
             QVERIFY2(!isMapped(library), library);
         }
         QVERIFY(ui.showExposed());
-        for (const char* library : {kPrintLibrary, kNetworkLibrary, BAGQUOTE_REPORT_BOX_MODULE,
-                                    BAGQUOTE_PRICE_UPDATE_MODULE}) {
+        for (const char* library : {kPrintLibrary, kNetworkLibrary, kSigningLibrary,
+                                    BAGQUOTE_REPORT_BOX_MODULE, BAGQUOTE_PRICE_UPDATE_MODULE}) {
             QVERIFY2(!isMapped(library), library);
         }
     }
@@ -130,7 +131,8 @@ private slots:
         for (const char* library : {kSvgLibrary, kPrintLibrary, BAGQUOTE_REPORT_BOX_MODULE}) {
             QVERIFY2(isMapped(library), library);
         }
-        for (const char* library : {kNetworkLibrary, BAGQUOTE_PRICE_UPDATE_MODULE}) {
+        for (const char* library :
+             {kNetworkLibrary, kSigningLibrary, BAGQUOTE_PRICE_UPDATE_MODULE}) {
             QVERIFY2(!isMapped(library), library);
         }
     }
@@ -143,7 +145,8 @@ private slots:
         const std::unique_ptr<QObject> check = parts.startPriceCheck(
             refusedCheck(folder), "", [&tookBook](const PriceBook&) { tookBook = true; });
         QVERIFY(check != nullptr);
-        for (const char* library : {kNetworkLibrary, BAGQUOTE_PRICE_UPDATE_MODULE}) {
+        for (const char* library :
+             {kNetworkLibrary, kSigningLibrary, BAGQUOTE_PRICE_UPDATE_MODULE}) {
             QVERIFY2(isMapped(library), library);
         }
         QTest::qWait(50);
@@ -169,7 +172,8 @@ private slots:
 
         const UserDataFolder data;
         QTest::ignoreMessage(QtWarningMsg, warning);
-        QVERIFY(ui.parts.startPriceCheck(refusedCheck(data), "", [](const PriceBook&) {}) == nullptr);
+        QVERIFY(ui.parts.startPriceCheck(refusedCheck(data), "", [](const PriceBook&) {}) ==
+                nullptr);
     }
 };
 

@@ -16,8 +16,8 @@ namespace bagquote {
 
 // The window's parts that need libraries of their own, each loaded from its module the first
 // time it is used: the report box (Qt SVG, Qt Print Support) at the first quote, the price
-// update (Qt Network, the signing library) once the window is on the screen. So the window starts without those
-// libraries, as fast and as small as without the parts.
+// update (Qt Network, the signing library) once the window is on the screen. So the window starts
+// without those libraries, as fast and as small as without the parts.
 class OnDemandParts {
 public:
     // The modules lie in `folder`.

@@ -24,8 +24,7 @@ public:
         if (!factoryKey.empty()) {
             PublicKeyReading key = readPublicKey(factoryKey);
             if (!key.key) {
-                qWarning("bagquote: no check for newer prices: the factory's key cannot be read: "
-                         "%s",
+                qWarning("bagquote: no check for newer prices: the factory's key: %s",
                          key.error.c_str());
                 return nullptr;
             }
