@@ -21,13 +21,11 @@
 #include "desktop/price_book_choice.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_text.h"
-#include "signing/public_key.h"
 #include "window/after_first_drawing.h"
 #include "window/contact_details.h"
 #include "window/desktop_link_opener.h"
-#include "window/price_book_updater.h"
+#include "window/on_demand/on_demand_parts.h"
 #include "window/quote_window.h"
-#include "window/report_box.h"
 
 namespace {
 
@@ -88,19 +86,11 @@ bool wantsPriceUpdate(const WindowRequest& request) {
            QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
-// What the daily check asks for and against what it checks: the built-in address and, when the
-// build names one, the factory's key. None when a key is named but cannot be read: a book is
-// then never taken unsigned.
-std::optional<bagquote::PriceBookUpdateSettings> priceUpdateSettings(
-    const std::string& dateToBeat) {
-    bagquote::PriceBookUpdateSettings settings{QUrl(bagquote::toQString(bagquote::kPriceBookUrl)),
-                                               bagquote::userPriceBookPath(), dateToBeat};
-    if (!bagquote::kPriceBookPublicKey.empty()) {
-        bagquote::PublicKeyReading key = bagquote::readPublicKey(bagquote::kPriceBookPublicKey);
-        if (!key.key) return std::nullopt;
-        settings.publicKey = key.key;
-    }
-    return settings;
+// What the daily check asks for, and the book it is to beat: the one the window quotes with, the
+// user's, or the built-in one when the user's is missing or cannot be used.
+bagquote::PriceBookUpdateSettings priceUpdateSettings(const bagquote::QuoteWindow& window) {
+    return {QUrl(bagquote::toQString(bagquote::kPriceBookUrl)), bagquote::userPriceBookPath(),
+            window.priceBook().date};
 }
 
 }  // namespace
@@ -135,22 +125,23 @@ int main(int argc, char* argv[]) {
     const QString refusal =
         prices.problems.isEmpty() ? QString() : bagquote::refusedPriceBooksMessage(prices);
     bagquote::DesktopLinkOpener linkOpener;
-    bagquote::QuoteWindow window(std::move(prices.book), bagquote::showReportBox, linkOpener);
+    // The report box and the price update are loaded from the program's modules when first used.
+    bagquote::OnDemandParts parts(
+        bagquote::OnDemandParts::folderBeside(QCoreApplication::applicationDirPath()));
+    bagquote::QuoteWindow window(
+        std::move(prices.book),
+        [&parts](const bagquote::QuoteResult& result) { parts.showReportBox(result); }, linkOpener);
     QObject::connect(&window, &bagquote::QuoteWindow::exitRequested, application.get(),
                      &QCoreApplication::quit);
-    std::unique_ptr<bagquote::PriceBookUpdater> updater;
-    // The book to beat is the one in use: the user's, or the built-in one when the user's is
-    // missing or cannot be used.
-    if (std::optional<bagquote::PriceBookUpdateSettings> settings =
-            wantsPriceUpdate(request) ? priceUpdateSettings(window.priceBook().date)
-                                      : std::nullopt) {
-        updater = std::make_unique<bagquote::PriceBookUpdater>(std::move(*settings));
-        QObject::connect(updater.get(), &bagquote::PriceBookUpdater::newerBookStored, &window,
-                         &bagquote::QuoteWindow::usePriceBook);
-    }
+    std::unique_ptr<QObject> priceCheck;
     window.show();
-    if (updater) {
-        bagquote::callAfterFirstDrawing(window, [&updater] { updater->check(); });
+    if (wantsPriceUpdate(request)) {
+        bagquote::callAfterFirstDrawing(
+            window, [&parts, &priceCheck, &window, settings = priceUpdateSettings(window)] {
+                priceCheck = parts.startPriceCheck(
+                    settings, bagquote::kPriceBookPublicKey,
+                    [&window](const bagquote::PriceBook& book) { window.usePriceBook(book); });
+            });
     }
     if (!refusal.isEmpty()) {
         // Told once the window is on the screen, over it.

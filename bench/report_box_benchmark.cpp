@@ -1,6 +1,7 @@
 // report_box_benchmark: how long a click on "点我报价" takes until the report box is shown and
-// painted, with the program's own report box. Runs on whatever platform Qt is given
-// (offscreen, or xcb under Xvfb, where painting waits for the server's expose).
+// painted, with the program's own report box, loaded from its module at the first click as the
+// program loads it. Runs on whatever platform Qt is given (offscreen, or xcb under Xvfb, where
+// painting waits for the server's expose).
 //
 //   report_box_benchmark [CLICKS]        (200 unless given)
 //
@@ -19,8 +20,8 @@
 
 #include "engine/prices/built_in_price_book.h"
 #include "window/link_opener.h"
+#include "window/on_demand/on_demand_parts.h"
 #include "window/quote_window.h"
-#include "window/report_box.h"
 
 namespace {
 
@@ -79,7 +80,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     NoLinkOpener opener;
-    bagquote::QuoteWindow window(bagquote::builtInPriceBook(), bagquote::showReportBox, opener);
+    bagquote::OnDemandParts parts(QStringLiteral(BAGQUOTE_MODULES_FOLDER));
+    bagquote::QuoteWindow window(
+        bagquote::builtInPriceBook(),
+        [&parts](const bagquote::QuoteResult& result) { parts.showReportBox(result); }, opener);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fputs("report_box_benchmark: the window was never exposed\n", stderr);
@@ -105,10 +109,17 @@ int main(int argc, char* argv[]) {
         toPainted.push_back(static_cast<double>(watcher.paintedAt - pressedAt) / 1e6);
         QCoreApplication::processEvents();  // as the event loop would between two clicks
     }
-    const Summary shown = summarize(toShown);
-    const Summary painted = summarize(toPainted);
     std::printf("platform %s, %d clicks on 点我报价\n", qPrintable(QGuiApplication::platformName()),
                 clicks);
+    std::printf("first click, loading the box's module: shown %.2f ms, painted %.2f ms\n",
+                toShown.front(), toPainted.front());
+    if (clicks > 1) {
+        // The clicks after it, as the program answers every later one.
+        toShown.erase(toShown.begin());
+        toPainted.erase(toPainted.begin());
+    }
+    const Summary shown = summarize(toShown);
+    const Summary painted = summarize(toPainted);
     std::printf("click to box shown:   median %.2f ms, 90%% %.2f ms, worst %.2f ms\n", shown.median,
                 shown.p90, shown.worst);
     std::printf("click to box painted: median %.2f ms, 90%% %.2f ms, worst %.2f ms\n",

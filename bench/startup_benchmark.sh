@@ -6,6 +6,8 @@
 # figures are medians of RUNS rounds (9 unless given), after one round of warm-up that is not
 # counted. Then the time from a click on "点我报价" to the report box shown, under the same Xvfb.
 #   bench/startup_benchmark.sh [RUNS] [BUILD_DIR]
+# With BAGQUOTE_BEFORE naming another build's bagquote (the program before a change), that one
+# takes its turn too, as "before", so that both are measured in the same rounds.
 # Installs xvfb, speedcrunch and the xcb headers from Debian when they are missing (as root, or
 # with sudo).
 set -euo pipefail
@@ -53,6 +55,10 @@ run_env=(env -i "PATH=$PATH" "DISPLAY=:$(cat "$work/display")" "HOME=$work/home"
 
 names=(bagquote bare_qt_window speedcrunch)
 commands=("$build_dir/app/bagquote" "$build_dir/bench/bare_qt_window" "$(command -v speedcrunch)")
+if [ -n "${BAGQUOTE_BEFORE:-}" ]; then
+    names+=(before)
+    commands+=("$BAGQUOTE_BEFORE")
+fi
 for round in $(seq 0 "$runs"); do
     # Each round starts with the next program, so that each follows each as often: a program
     # started just after a big one has been stopped starts a little slower.

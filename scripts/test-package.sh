@@ -72,6 +72,15 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/bagquote || status=$?
 [ "$status" -eq 124 ] || fail "installed bagquote ended with $status instead of running"
 
+# The window's parts that it loads when first used: in the package, each with every library it
+# needs installed.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build_dir/CMakeCache.txt")
+for part in report_box price_update; do
+    module=/usr/$libdir/bagquote/plugins/libbagquote_${part}_part.so
+    [ -f "$module" ] || fail "the package did not install $module"
+    ! ldd "$module" | grep 'not found' || fail "$module needs a library that is not installed"
+done
+
 for file in /usr/share/applications/io.github.bagquote.Bagquote.desktop \
             /usr/share/metainfo/io.github.bagquote.Bagquote.metainfo.xml \
             /usr/share/icons/hicolor/256x256/apps/io.github.bagquote.Bagquote.png \

@@ -6,7 +6,7 @@
 
 #include "engine/prices/price_book.h"
 #include "window/controls_by_id.h"
-#include "window/report_box.h"
+#include "window/report_presenter.h"
 
 namespace bagquote {
 

@@ -9,20 +9,14 @@
 #include <cmath>
 
 #include "desktop/qt_text.h"
-#include "report/report_text.h"
 #include "window/letter_choice_dialog.h"
 #include "window/letter_printing.h"
 #include "window/price_breaks_panel.h"
+#include "window/report_box_look.h"
 #include "window/window_letter.h"
 
 namespace bagquote {
 namespace {
-
-QString shownReport(const QuoteResult& result) {
-    QString shown = toQString(reportText(result));
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
 
 // The message box's own text, which the box sizes itself by.
 QLabel* reportLabel(const QMessageBox& box) {
@@ -36,12 +30,7 @@ ReportBox::ReportBox(const QuoteResult& result)
                   QMessageBox::Ok),
       asEntered_(result.asEntered),
       book_(result.priceBook) {
-    setTextFormat(Qt::PlainText);  // keeps the leading blanks and the line breaks
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // No owner: the box disables every window of the program while it is open.
-    setWindowModality(Qt::ApplicationModal);
-    setAccessibleName(toQString(result.title));
-    setAccessibleDescription(text());
+    giveReportBoxLook(*this, result);
     if (asEntered_ && book_ != nullptr && std::isfinite(result.figures.unitPrice)) {
         addPriceBreaks();
     }

@@ -2,27 +2,22 @@
 
 #include <QMessageBox>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/form/memory_form.h"
 #include "report/quote_result.h"
+#include "window/report_presenter.h"
 
 namespace bagquote {
 
 class PriceBreaksPanel;
 
-// How the window shows a quote's result; returns once the person has seen it. The program shows
-// the report box; tests keep the results instead.
-using ReportPresenter = std::function<void(const QuoteResult&)>;
-
-// The box that shows a report: a modal message box with one OK button and no icon, the report
-// as its text, selectable, and for assistive technology its description, so that a screen reader
-// reads it when the box opens. Below the report, when the quote has a price (a number), the
-// price breaks of the order as entered, their chart, a larger order that costs less and
-// "打印报价单…", which prints the quote letter in Chinese or English; a quote without a price
-// (an infinity or NaN) shows the report alone.
+// The box that shows a report: a message box with one OK button and no icon, with the look of
+// every box that shows a report (giveReportBoxLook). Below the report, when the quote has a
+// price (a number), the price breaks of the order as entered, their chart, a larger order that
+// costs less and "打印报价单…", which prints the quote letter in Chinese or English; a quote
+// without a price (an infinity or NaN) shows the report alone.
 class ReportBox final : public QMessageBox {
     Q_OBJECT
 

@@ -1,7 +1,8 @@
 # Installs the build into ROOT/usr and checks the installed tree: every file in place, and the
 # metainfo, desktop entry and icon valid together for appstreamcli.
 #   cmake -DBUILD_DIR=... -DROOT=... -DAPPSTREAMCLI=... -DAPP_ID=... -DWORKBENCH_ID=...
-#         -DICON_SIZES=16;32 -P ...
+#         -DICON_SIZES=16;32 -DMODULES=../lib/bagquote/plugins/a.so;... -P ...
+# MODULES are the window's modules as it finds them, from the programs' folder.
 file(REMOVE_RECURSE ${ROOT})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${ROOT}/usr
     OUTPUT_QUIET RESULT_VARIABLE installed)
@@ -22,6 +23,9 @@ set(expected
     usr/share/doc/bagquote/copyright
     usr/share/doc/bagquote/changelog.gz
     usr/share/bagquote/prices.json)
+foreach(module IN LISTS MODULES)
+    list(APPEND expected usr/bin/${module})
+endforeach()
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
