@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "register/saved_quote.h"
+#include "register/sql/sql_connection.h"
+
+namespace bagquote {
+
+// A statement made of the program's own fragments, with the values it binds: the filter's texts
+// are only ever values.
+struct BoundQuery {
+    std::string sql;
+    std::vector<SqlValue> values;
+};
+
+// The records of a page of the list the filter asks for, in the page's order.
+BoundQuery listQuery(const QuoteFilter& filter, const ListPage& page, SqlDialect dialect);
+// How many quotes the filter finds.
+BoundQuery countQuery(const QuoteFilter& filter, SqlDialect dialect);
+
+}  // namespace bagquote
