@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace bagquote {
 namespace {
@@ -21,22 +23,59 @@ FaultKind faultKindOf(int code) {
     }
 }
 
+// The path as a URI's, every byte but unreserved ones and slashes percent-encoded.
+std::string fileUri(const std::string& path) {
+    std::string uri = "file:";
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') ||
+                           std::string_view("/-._~").find(c) != std::string_view::npos;
+        if (plain) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0x0F];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 Outcome<std::unique_ptr<SqliteConnection>> SqliteConnection::open(
-    const std::string& path, bool create, std::chrono::milliseconds busyTimeout) {
+    const std::string& path, SqliteOpening opening, std::chrono::milliseconds busyTimeout) {
     sqlite3* database = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) |
-                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    const int code = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
-    std::unique_ptr<SqliteConnection> connection(new SqliteConnection(database));
+    int access = SQLITE_OPEN_READWRITE;
+    if (opening == SqliteOpening::create) access |= SQLITE_OPEN_CREATE;
+    if (opening == SqliteOpening::readOnly) access = SQLITE_OPEN_READONLY;
+    if (opening == SqliteOpening::unchangeable) access = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const int flags = access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    const std::string name = opening == SqliteOpening::unchangeable ? fileUri(path) : path;
+    const int code = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    std::unique_ptr<SqliteConnection> connection(new SqliteConnection(database, busyTimeout));
     if (code != SQLITE_OK) {
         if (database == nullptr) return RegisterFault{FaultKind::failed, sqlite3_errstr(code)};
         return connection->failure(code);
     }
     sqlite3_extended_result_codes(database, 1);
-    sqlite3_busy_timeout(database, static_cast<int>(busyTimeout.count()));
+    sqlite3_busy_handler(database, waitForLock, connection.get());
     return connection;
+}
+
+int SqliteConnection::waitForLock(void* connection, int attempts) {
+    // SQLite's own handler tries again after ever longer sleeps, up to 100 ms: a program that
+    // saves one quote after another leaves the lock free for a fraction of a millisecond
+    // between them, which such sleeps keep missing until the timeout. Short sleeps find it.
+    constexpr std::chrono::microseconds kSleep{500};
+    auto& self = *static_cast<SqliteConnection*>(connection);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempts == 0) self.waitStarted_ = now;
+    if (now - self.waitStarted_ >= self.busyTimeout_) return 0;
+    std::this_thread::sleep_for(kSleep);
+    return 1;
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -58,7 +97,10 @@ RegisterFault SqliteConnection::failure(int code) const {
         cause += std::strerror(systemError);
         cause += ")";
     }
-    return {faultKindOf(code), cause};
+    // A disk that filled up while SQLite wrote its index or log is a full disk too.
+    const FaultKind kind =
+        systemError == ENOSPC && fromTheSystem ? FaultKind::full : faultKindOf(code);
+    return {kind, cause};
 }
 
 Outcome<sqlite3_stmt*> SqliteConnection::prepared(std::string_view sql) {

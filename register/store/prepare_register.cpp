@@ -28,27 +28,27 @@ RegisterFault failed(const std::string& doing, const std::string& name, Register
     return cause;
 }
 
-// Makes or upgrades the register, checking again under the lock what another program may have
-// done meanwhile.
-Result build(SqlConnection& connection, const std::string& name) {
+// Makes or upgrades the register found as `found`, checking again under the lock what another
+// program may have done meanwhile.
+Result build(SqlConnection& connection, const std::string& name, const SchemaReading& found) {
+    const bool making = found.state == SchemaState::none;
+    const std::string doing = making ? "cannot make" : "cannot upgrade";
+    const std::string shownName =
+        making ? name : name + " from version " + std::to_string(found.version);
     Outcome<Transaction> transaction = Transaction::forWriting(connection);
-    if (!transaction) return failed("cannot upgrade", name, transaction.fault());
+    if (!transaction) return failed(doing, shownName, transaction.fault());
     if (connection.dialect() == SqlDialect::postgresql) {
         const std::array<SqlValue, 1> key{kSchemaLockKey};
         Outcome<std::vector<SqlRow>> locked =
             connection.run("SELECT pg_advisory_xact_lock(?)", key);
-        if (!locked) return failed("cannot upgrade", name, locked.fault());
+        if (!locked) return failed(doing, shownName, locked.fault());
     }
     Outcome<SchemaReading> reading = readSchema(connection);
-    if (!reading) return failed("cannot read", name, reading.fault());
+    if (!reading) return failed(doing, shownName, reading.fault());
     if (reading->state == SchemaState::current) return transaction->commit();
     if (reading->state == SchemaState::newer || reading->state == SchemaState::foreign) {
         return refusal(*reading, name);
     }
-    const bool making = reading->state == SchemaState::none;
-    const std::string shownName =
-        making ? name : name + " from version " + std::to_string(reading->version);
-    const std::string doing = making ? "cannot make" : "cannot upgrade";
     if (Result built = buildSchema(connection, reading->version); !built) {
         return failed(doing, shownName, built.fault());
     }
@@ -78,7 +78,7 @@ Outcome<bool> prepareRegister(SqlConnection& connection, const std::string& name
             break;
         case SchemaState::older: break;
     }
-    if (Result built = build(connection, name); !built) return built.fault();
+    if (Result built = build(connection, name, *reading); !built) return built.fault();
     return true;
 }
 

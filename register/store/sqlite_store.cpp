@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -123,8 +124,17 @@ Outcome<bool> SqliteRegisterStore::openExisting() {
         return systemFault(FaultKind::cannotOpen, "cannot open", path_, errno);
     }
     if (Result header = checkHeader(path_); !header) return header.fault();
+    // A file that may not be written is opened for reading only; one on a read-only file system
+    // as one that nothing changes, since SQLite could not make the log's index beside it.
+    SqliteOpening opening = SqliteOpening::readWrite;
+    if (::access(path_.c_str(), W_OK) != 0) {
+        struct statvfs fileSystem {};
+        const bool readOnlyFileSystem =
+            ::statvfs(path_.c_str(), &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY) != 0;
+        opening = readOnlyFileSystem ? SqliteOpening::unchangeable : SqliteOpening::readOnly;
+    }
     Outcome<std::unique_ptr<SqliteConnection>> opened =
-        SqliteConnection::open(path_, false, busyTimeout_);
+        SqliteConnection::open(path_, opening, busyTimeout_);
     if (!opened) {
         RegisterFault fault = opened.fault();
         fault.message = "cannot open the register " + path_ + ": " + fault.message;
@@ -157,7 +167,7 @@ Result SqliteRegisterStore::create() {
     };
     {
         Outcome<std::unique_ptr<SqliteConnection>> opened =
-            SqliteConnection::open(temporary, false, busyTimeout_);
+            SqliteConnection::open(temporary, SqliteOpening::readWrite, busyTimeout_);
         if (!opened) {
             return fail({opened.fault().kind,
                          "cannot make the register " + path_ + ": " + opened.fault().message});

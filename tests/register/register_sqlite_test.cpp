@@ -39,7 +39,8 @@ void execute(const std::string& path, const std::string& sql) {
 }
 
 std::int64_t pragmaOf(const std::string& path, const std::string& pragma) {
-    auto connection = SqliteConnection::open(path, false, std::chrono::milliseconds{1000});
+    auto connection =
+        SqliteConnection::open(path, SqliteOpening::readWrite, std::chrono::milliseconds{1000});
     EXPECT_TRUE(connection);
     auto rows = (*connection)->run("PRAGMA " + pragma, {});
     EXPECT_TRUE(rows);
@@ -179,7 +180,8 @@ TEST_F(SqliteRegisterTest, AnUpgradeThatFailsLeavesVersion1AsItWas) {
               0u)
         << found.fault().message;
     EXPECT_EQ(pragmaOf(file, "user_version"), 1);
-    auto connection = SqliteConnection::open(file, false, std::chrono::milliseconds{1000});
+    auto connection =
+        SqliteConnection::open(file, SqliteOpening::readWrite, std::chrono::milliseconds{1000});
     ASSERT_TRUE(connection);
     EXPECT_FALSE((*connection)->run("SELECT customer_id FROM quotes", {}));
     EXPECT_FALSE((*connection)->run("SELECT id FROM customers", {}));
