@@ -174,7 +174,18 @@ Outcome<std::vector<QuoteRecord>> QuoteRegister::list(const QuoteFilter& filter,
     if (!connection) return connection.fault();
     std::vector<QuoteRecord> records;
     if (*connection == nullptr) return records;
-    const BoundQuery query = listQuery(filter, page, (*connection)->dialect());
+    std::optional<CustomerMatch> customers;
+    if (!filter.customer.empty()) {
+        Outcome<CustomerMatch> matched =
+            matchCustomers(**connection, filter.customer, page.offset + page.limit);
+        if (!matched) return during("cannot read", name_, matched.fault());
+        if (matched->ids.empty()) return records;
+        // Walking by time finds a page only in the order of time.
+        if (page.order != ListOrder::savedAt) matched->byTime = false;
+        customers = std::move(*matched);
+    }
+    const BoundQuery query =
+        listQuery(filter, page, (*connection)->dialect(), customers ? &*customers : nullptr);
     Outcome<std::vector<SqlRow>> rows = (*connection)->run(query.sql, query.values);
     if (!rows) return during("cannot read", name_, rows.fault());
     records.reserve(rows->size());
@@ -186,7 +197,16 @@ Outcome<std::uint64_t> QuoteRegister::count(const QuoteFilter& filter) {
     Outcome<SqlConnection*> connection = store_->forReading();
     if (!connection) return connection.fault();
     if (*connection == nullptr) return std::uint64_t{0};
-    const BoundQuery query = countQuery(filter, (*connection)->dialect());
+    std::optional<CustomerMatch> customers;
+    if (!filter.customer.empty()) {
+        Outcome<CustomerMatch> matched = matchCustomers(**connection, filter.customer, 0);
+        if (!matched) return during("cannot read", name_, matched.fault());
+        if (matched->ids.empty()) return std::uint64_t{0};
+        matched->byTime = false;
+        customers = std::move(*matched);
+    }
+    const BoundQuery query =
+        countQuery(filter, (*connection)->dialect(), customers ? &*customers : nullptr);
     Outcome<std::vector<SqlRow>> rows = (*connection)->run(query.sql, query.values);
     if (!rows) return during("cannot read", name_, rows.fault());
     return static_cast<std::uint64_t>(integerOf(rows->front()[0]));

@@ -9,12 +9,15 @@
 namespace bagquote {
 namespace {
 
-// A part of a text, as SQLite and PostgreSQL each find one: the text's search key holds the
-// value, which is itself a key.
-constexpr DialectSql kCustomerMatches{
-    "q.customer_id IN (SELECT id FROM customers WHERE instr(search_key, ?) > 0)",
-    "q.customer_id IN (SELECT id FROM customers WHERE strpos(search_key, ?) > 0)"};
-// The note and number by the same key: ASCII letters in lower case, and nothing else changed.
+// The quotes of the customers matched: gathered through the index by customer, or, where SQLite
+// is to walk them by time, with the index by customer kept out of its way ("+").
+constexpr DialectSql kOfCustomers{"q.customer_id IN (SELECT value FROM json_each(?))",
+                                  "q.customer_id = ANY (CAST(? AS bigint[]))"};
+constexpr DialectSql kOfCustomersByTime{"+q.customer_id IN (SELECT value FROM json_each(?))",
+                                        "q.customer_id = ANY (CAST(? AS bigint[]))"};
+// A part of the customer's name, as SQLite and PostgreSQL each find one, of the number or of the
+// note: the search key of each holds the key of the part (ASCII letters in lower case, nothing
+// else changed).
 constexpr DialectSql kAnyTextMatches{
     "(q.customer_id IN (SELECT id FROM customers WHERE instr(search_key, ?) > 0)"
     " OR instr(lower(q.number), ?) > 0 OR instr(lower(q.note), ?) > 0)",
@@ -102,10 +105,11 @@ void addStatusCondition(QueryBuilder& query, ShownStatus shown, const std::strin
     }
 }
 
-void addConditions(QueryBuilder& query, const QuoteFilter& filter) {
-    if (!filter.customer.empty()) {
-        query.condition(kCustomerMatches.in(query.dialect()));
-        query.bind(customerSearchKey(filter.customer));
+void addConditions(QueryBuilder& query, const QuoteFilter& filter, const CustomerMatch* customers) {
+    if (customers != nullptr) {
+        query.condition(
+            (customers->byTime ? kOfCustomersByTime : kOfCustomers).in(query.dialect()));
+        query.bind(customers->boundIds(query.dialect()));
     }
     if (!filter.anyText.empty()) {
         query.condition(kAnyTextMatches.in(query.dialect()));
@@ -136,12 +140,13 @@ void addConditions(QueryBuilder& query, const QuoteFilter& filter) {
 
 }  // namespace
 
-BoundQuery listQuery(const QuoteFilter& filter, const ListPage& page, SqlDialect dialect) {
+BoundQuery listQuery(const QuoteFilter& filter, const ListPage& page, SqlDialect dialect,
+                     const CustomerMatch* customers) {
     QueryBuilder query(dialect);
     query.append("SELECT ");
     query.append(kRecordColumns);
     query.append(" FROM quotes q JOIN price_books b ON b.id = q.price_book");
-    addConditions(query, filter);
+    addConditions(query, filter, customers);
     const OrderColumns& order = kOrderColumns[static_cast<std::size_t>(page.order)];
     query.append(" ORDER BY ");
     query.append(page.descending ? order.descending : order.ascending);
@@ -151,10 +156,11 @@ BoundQuery listQuery(const QuoteFilter& filter, const ListPage& page, SqlDialect
     return query.take();
 }
 
-BoundQuery countQuery(const QuoteFilter& filter, SqlDialect dialect) {
+BoundQuery countQuery(const QuoteFilter& filter, SqlDialect dialect,
+                      const CustomerMatch* customers) {
     QueryBuilder query(dialect);
     query.append("SELECT count(*) FROM quotes q");
-    addConditions(query, filter);
+    addConditions(query, filter, customers);
     return query.take();
 }
 

@@ -5,6 +5,7 @@
 
 #include "register/saved_quote.h"
 #include "register/sql/sql_connection.h"
+#include "register/store/customer_search.h"
 
 namespace bagquote {
 
@@ -15,9 +16,12 @@ struct BoundQuery {
     std::vector<SqlValue> values;
 };
 
-// The records of a page of the list the filter asks for, in the page's order.
-BoundQuery listQuery(const QuoteFilter& filter, const ListPage& page, SqlDialect dialect);
+// The records of a page of the list the filter asks for, in the page's order; the customers its
+// part of a name matched, when it gives one.
+BoundQuery listQuery(const QuoteFilter& filter, const ListPage& page, SqlDialect dialect,
+                     const CustomerMatch* customers);
 // How many quotes the filter finds.
-BoundQuery countQuery(const QuoteFilter& filter, SqlDialect dialect);
+BoundQuery countQuery(const QuoteFilter& filter, SqlDialect dialect,
+                      const CustomerMatch* customers);
 
 }  // namespace bagquote

@@ -298,6 +298,33 @@ TEST_P(RegisterStoreTest, ListsFilterByCustomerTextStatusAndDaysAndComeInPages) 
     EXPECT_EQ(*count, 2u);
 }
 
+// A part of a name that most customers share finds a short page by walking the quotes by time;
+// one that few share, by gathering their quotes. Both ways give the same pages.
+TEST_P(RegisterStoreTest, BothWaysOfFindingCustomersQuotesGiveTheSamePages) {
+    const RegisterTime now = registerNow();
+    std::vector<std::string> shared;
+    for (int index = 0; index < 12; ++index) {
+        const std::string customer =
+            (index % 6 == 5 ? "other " : "shared ") + std::to_string(index);
+        const std::string number = save(customer, now - std::chrono::hours{12 - index});
+        if (customer.starts_with("shared")) shared.insert(shared.begin(), number);
+    }
+    QuoteFilter filter;
+    filter.customer = "SHARED";
+    ListPage page;
+    std::vector<std::string> walked;
+    for (page.limit = 1; page.offset < shared.size(); page.offset += 1) {
+        const std::vector<std::string> one = numbersOf(filter, page);
+        ASSERT_EQ(one.size(), 1u) << "offset " << page.offset;
+        walked.push_back(one.front());
+    }
+    EXPECT_EQ(walked, shared);
+    page = ListPage{};
+    EXPECT_EQ(numbersOf(filter, page), shared);
+    filter.customer = "other 11";
+    EXPECT_EQ(numbersOf(filter, page).size(), 1u);
+}
+
 TEST_P(RegisterStoreTest, OpenQuotesAreTheLatestRevisionsOfDraftsAndSentOnes) {
     const std::string draft = save("Draft");
     const std::string won = save("Won");
