@@ -15,7 +15,8 @@ struct TableColumn {
     bool right;
 };
 
-// One line of cells, two blanks apart, with its line feed.
+// One line of cells, two blanks apart, with its line feed; a control character in a cell is
+// shown as U+FFFD.
 std::string tableLine(std::span<const TableColumn> columns, std::span<const std::string> cells);
 // The headings' line.
 std::string tableHeadings(std::span<const TableColumn> columns);

@@ -145,6 +145,13 @@ TEST_F(RegisterCommandTest, ListWritesATableOrOneJsonObjectALine) {
     EXPECT_EQ(listJson({"--from", today, "--to", today}).size(), 2u);
     EXPECT_EQ(listJson({"--to", "2000-01-01"}).size(), 0u);
     EXPECT_EQ(listJson({"--status", "won"}).size(), 0u);
+
+    // A form's text is kept as typed, but a table never hands a terminal its control characters.
+    save({"--quantity", "\x1b[2J5000"});
+    const std::string withEscape = run({"register", "list"}).out;
+    EXPECT_EQ(withEscape.find('\x1b'), std::string::npos);
+    EXPECT_NE(withEscape.find("\uFFFD[2J5000"), std::string::npos) << withEscape;
+    EXPECT_EQ(listJson().front()["form"]["quantity"], "\x1b[2J5000");
 }
 
 TEST_F(RegisterCommandTest, StatusShowRequoteAndExport) {

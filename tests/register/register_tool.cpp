@@ -105,7 +105,8 @@ int holdLock(const std::string& path, int seconds) {
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const std::string_view mode = arguments.empty() ? "" : arguments[0];
+    const std::string_view mode =
+        arguments.empty() ? std::string_view{} : std::string_view(arguments[0]);
     if (mode == "save-loop" && (arguments.size() == 4 || arguments.size() == 5)) {
         const std::chrono::milliseconds pause{arguments.size() == 5 ? std::stol(arguments[4]) : 0};
         return bagquote::saveLoop(arguments[1], std::stol(arguments[2]), arguments[3], pause);
