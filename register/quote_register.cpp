@@ -235,14 +235,7 @@ Result QuoteRegister::changeStatus(std::string_view text, QuoteStatus status,
                   values);
     if (!updated) return during("cannot change a status in", name_, updated.fault());
     if (updated->empty()) return unknownNumber(number->text(), name_);
-    const std::array<SqlValue, 4> change{updated->front()[0],
-                                         std::int64_t{now.time_since_epoch().count()}, word,
-                                         std::string(reason)};
-    Outcome<std::vector<SqlRow>> history = (*connection)
-                                               ->run(
-                                                   "INSERT INTO status_changes (quote, changed_at, "
-                                                   "status, reason) VALUES (?, ?, ?, ?)",
-                                                   change);
+    const Result history = addStatusChange(**connection, updated->front()[0], now, status, reason);
     if (!history) return during("cannot change a status in", name_, history.fault());
     if (Result committed = transaction->commit(); !committed) {
         return during("cannot change a status in", name_, committed.fault());

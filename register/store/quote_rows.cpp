@@ -90,6 +90,17 @@ Outcome<std::uint64_t> nextSerial(SqlConnection& connection, int year) {
     return static_cast<std::uint64_t>(integerOf(counted->front()[0]));
 }
 
+Result addStatusChange(SqlConnection& connection, const SqlValue& quoteId, RegisterTime at,
+                       QuoteStatus status, std::string_view reason) {
+    const std::array<SqlValue, 4> change{quoteId, std::int64_t{at.time_since_epoch().count()},
+                                         std::string(statusRow(status).word), std::string(reason)};
+    Outcome<std::vector<SqlRow>> added = connection.run(
+        "INSERT INTO status_changes (quote, changed_at, status, reason) VALUES (?, ?, ?, ?)",
+        change);
+    if (!added) return added.fault();
+    return Done{};
+}
+
 Result insertQuote(SqlConnection& connection, const QuoteToSave& quote, const QuoteNumber& number,
                    const std::optional<std::string>& revisionOf, RegisterTime now) {
     Outcome<std::int64_t> book = priceBookIdFor(connection, *quote.book);
@@ -139,13 +150,7 @@ Result insertQuote(SqlConnection& connection, const QuoteToSave& quote, const Qu
         "id",
         values);
     if (!inserted) return inserted.fault();
-    const std::array<SqlValue, 4> change{inserted->front()[0], savedAt, std::string(draft),
-                                         std::string()};
-    Outcome<std::vector<SqlRow>> history = connection.run(
-        "INSERT INTO status_changes (quote, changed_at, status, reason) VALUES (?, ?, ?, ?)",
-        change);
-    if (!history) return history.fault();
-    return Done{};
+    return addStatusChange(connection, inserted->front()[0], now, QuoteStatus::draft, "");
 }
 
 }  // namespace bagquote

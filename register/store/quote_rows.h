@@ -30,6 +30,10 @@ Outcome<std::int64_t> priceBookIdFor(SqlConnection& connection, const StoredPric
 // Inside a transaction that writes: the next serial of a year, never given before.
 Outcome<std::uint64_t> nextSerial(SqlConnection& connection, int year);
 
+// Inside a transaction that writes: an entry of the history of the quote with this id.
+Result addStatusChange(SqlConnection& connection, const SqlValue& quoteId, RegisterTime at,
+                       QuoteStatus status, std::string_view reason);
+
 // Inside a transaction that writes: stores the quote under its number as a draft saved at `now`,
 // with the first entry of its history.
 Result insertQuote(SqlConnection& connection, const QuoteToSave& quote, const QuoteNumber& number,
