@@ -286,7 +286,7 @@ void RequoteOpenQuotes(benchmark::State& state, bool postgresql) {
                 benchmark::DoNotOptimize(requote(record, book, stored));
             }
             requoted += records->size();
-            page.offset += records->size();
+            page.after = records->back().position();
         }
         if (requoted < kOpenQuotes) state.SkipWithError("too few open quotes");
     }

@@ -150,7 +150,7 @@ Outcome<SavedQuote> QuoteRegister::find(std::string_view text) {
     quote.record = recordOf(row);
     quote.report = textOf(row[kRecordColumnCount]);
     quote.bookText = textOf(row[kRecordColumnCount + 1]);
-    const std::array<SqlValue, 1> id{recordIdOf(row)};
+    const std::array<SqlValue, 1> id{quote.record.row};
     Outcome<std::vector<SqlRow>> history =
         (*connection)
             ->run(

@@ -59,6 +59,12 @@ std::string_view shownStatusWord(ShownStatus status);
 std::string_view shownStatusCaption(ShownStatus status);
 std::optional<ShownStatus> shownStatusNamed(std::string_view word);
 
+// Where a quote stands in the order of saving: a list newest (or oldest) first goes on after it.
+struct ListPosition {
+    RegisterTime savedAt;
+    std::int64_t row = 0;  // the register's own id of the quote's row, which breaks ties
+};
+
 // A saved quote as a list shows it: everything but its report, its book's text and its history.
 struct QuoteRecord {
     std::string number;                     // "BQ-2026-000123" or "BQ-2026-000123-r2"
@@ -75,7 +81,9 @@ struct QuoteRecord {
     QuoteStatus status = QuoteStatus::draft;
     std::string statusReason;
     std::optional<LetterRecord> letter;
+    std::int64_t row = 0;  // the register's own id of its row
 
+    ListPosition position() const { return {savedAt, row}; }
     // Open and past its valid-until date on `today` (YYYY-MM-DD, local).
     bool expiredOn(std::string_view today) const;
     ShownStatus shownOn(std::string_view today) const;
@@ -119,12 +127,15 @@ enum class ListOrder {
     validUntil,
 };
 
-// A part of a list: `limit` quotes from the `offset`th in the list's order.
+// A part of a list: `limit` quotes from the `offset`th in the list's order. A list in the order
+// of saving may instead go on `after` the last quote of the page before, which costs the same
+// however far it has come (an offset is counted from the start each time).
 struct ListPage {
     ListOrder order = ListOrder::savedAt;
     bool descending = true;  // newest first, by default
     std::size_t offset = 0;
     std::size_t limit = 100;
+    std::optional<ListPosition> after;  // with ListOrder::savedAt only
 };
 
 }  // namespace bagquote

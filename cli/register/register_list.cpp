@@ -33,7 +33,7 @@ int eachPage(QuoteRegister& quotes, const QuoteFilter& filter, std::ostream& err
         if (!records) return reportRegisterFault(records.fault(), err);
         write(*records);
         if (records->size() < page.limit) return kExitDone;
-        page.offset += records->size();
+        page.after = records->back().position();
     }
 }
 

@@ -85,10 +85,10 @@ Outcome<std::vector<QuoteRecord>> quotesToRequote(QuoteRegister& quotes,
         Outcome<std::vector<QuoteRecord>> more = quotes.list(open, page);
         if (!more) return more.fault();
         const std::size_t count = more->size();
+        if (count > 0) page.after = more->back().position();
         records.insert(records.end(), std::make_move_iterator(more->begin()),
                        std::make_move_iterator(more->end()));
         if (count < page.limit) return records;
-        page.offset += count;
     }
 }
 

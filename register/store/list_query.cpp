@@ -147,6 +147,12 @@ BoundQuery listQuery(const QuoteFilter& filter, const ListPage& page, SqlDialect
     query.append(kRecordColumns);
     query.append(" FROM quotes q JOIN price_books b ON b.id = q.price_book");
     addConditions(query, filter, customers);
+    if (page.after && page.order == ListOrder::savedAt) {
+        query.condition(page.descending ? "(q.saved_at, q.id) < (?, ?)"
+                                        : "(q.saved_at, q.id) > (?, ?)");
+        query.bind(std::int64_t{page.after->savedAt.time_since_epoch().count()});
+        query.bind(page.after->row);
+    }
     const OrderColumns& order = kOrderColumns[static_cast<std::size_t>(page.order)];
     query.append(" ORDER BY ");
     query.append(page.descending ? order.descending : order.ascending);

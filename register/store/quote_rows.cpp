@@ -56,10 +56,9 @@ QuoteRecord recordOf(const SqlRow& row) {
     record.status = statusNamed(textOf(row[13])).value_or(QuoteStatus::draft);
     record.statusReason = textOf(row[14]);
     record.letter = letterOf(row);
+    record.row = integerOf(row[18]);
     return record;
 }
-
-std::int64_t recordIdOf(const SqlRow& row) { return integerOf(row[18]); }
 
 Outcome<std::int64_t> priceBookIdFor(SqlConnection& connection, const StoredPriceBook& book) {
     const std::array<SqlValue, 1> digest{book.digest};

@@ -20,9 +20,8 @@ inline constexpr std::string_view kRecordColumns =
     " q.letter_language, q.letter_currency, q.letter_date, q.id";
 inline constexpr std::size_t kRecordColumnCount = 19;
 
-// The record a row of those columns holds; its id in the register beside it.
+// The record a row of those columns holds.
 QuoteRecord recordOf(const SqlRow& row);
-std::int64_t recordIdOf(const SqlRow& row);
 
 // Inside a transaction that writes: the id of the book's row, the book stored when it is new.
 Outcome<std::int64_t> priceBookIdFor(SqlConnection& connection, const StoredPriceBook& book);

@@ -286,6 +286,17 @@ TEST_P(RegisterStoreTest, ListsFilterByCustomerTextStatusAndDaysAndComeInPages) 
     page.limit = 2;
     page.offset = 1;
     EXPECT_EQ(numbersOf(filter, page), (std::vector<std::string>{numbers[3], numbers[2]}));
+    // The same page, going on after the quote before it.
+    ListPage first;
+    first.limit = 2;
+    Outcome<std::vector<QuoteRecord>> firstPage = quotes().list(filter, first);
+    ASSERT_TRUE(firstPage) << firstPage.fault().message;
+    ListPage next = first;
+    next.after = firstPage->front().position();
+    EXPECT_EQ(numbersOf(filter, next), (std::vector<std::string>{numbers[3], numbers[2]}));
+    next.descending = false;
+    next.after = firstPage->back().position();
+    EXPECT_EQ(numbersOf(filter, next), std::vector<std::string>{numbers[4]});
     page.descending = false;
     page.offset = 0;
     EXPECT_EQ(numbersOf(filter, page), (std::vector<std::string>{numbers[0], numbers[1]}));

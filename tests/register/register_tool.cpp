@@ -68,7 +68,7 @@ int numbers(const std::string& name) {
         for (const QuoteRecord& record : *records) text += record.number + "\n";
         std::cout << text;
         if (records->size() < page.limit) return std::cout.flush() ? 0 : 1;
-        page.offset += records->size();
+        page.after = records->back().position();
     }
 }
 
