@@ -8,9 +8,9 @@
 #include "engine/form/setting_table.h"
 #include "engine/numbers/real_to_text.h"
 #include "engine/numbers/utf8.h"
-#include "report/price_comparison.h"
 #include "register/detail_texts.h"
 #include "register/quote_register.h"
+#include "report/price_comparison.h"
 
 namespace bagquote {
 namespace {

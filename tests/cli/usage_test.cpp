@@ -50,9 +50,9 @@ TEST(ManualPageTest, ATemplateWithoutAMarkIsRefused) {
                         "{register limits}"},
          }) {
         std::string error;
-        EXPECT_EQ(filledManualPage(
-                      manualTemplate(fieldOptions, batchColumns, warningPercent, registerLimits),
-                      error),
+        EXPECT_EQ(
+            filledManualPage(
+                manualTemplate(fieldOptions, batchColumns, warningPercent, registerLimits), error),
             "");
         EXPECT_NE(error.find(missing), std::string::npos) << error;
     }
