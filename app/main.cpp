@@ -27,6 +27,7 @@
 #include "window/desktop_link_opener.h"
 #include "window/price_book_updater.h"
 #include "window/quote_window.h"
+#include "window/register/quote_keeping.h"
 #include "window/report_box.h"
 
 namespace {
@@ -135,7 +136,15 @@ int main(int argc, char* argv[]) {
     const QString refusal =
         prices.problems.isEmpty() ? QString() : bagquote::refusedPriceBooksMessage(prices);
     bagquote::DesktopLinkOpener linkOpener;
-    bagquote::QuoteWindow window(std::move(prices.book), bagquote::showReportBox, linkOpener);
+    // Quotes are saved into the user's register, made on the first save; without a home folder
+    // the report box offers no saving and says nothing of it.
+    QString registerProblem;
+    const std::unique_ptr<bagquote::QuoteRegister> quoteRegister =
+        bagquote::openUserRegister(registerProblem);
+    bagquote::QuoteWindow window(std::move(prices.book),
+                                 quoteRegister ? bagquote::savingReportBoxes(*quoteRegister)
+                                               : bagquote::ReportPresenter(bagquote::showReportBox),
+                                 linkOpener);
     QObject::connect(&window, &bagquote::QuoteWindow::exitRequested, application.get(),
                      &QCoreApplication::quit);
     std::unique_ptr<bagquote::PriceBookUpdater> updater;

@@ -15,6 +15,9 @@ inline constexpr std::string_view kPriceBookHeading = "价格表";
 inline constexpr std::string_view kRevisionOfHeading = "修订自";
 inline constexpr std::string_view kLetterHeading = "报价单";
 inline constexpr std::string_view kHistoryHeading = "历史";
+// What saving a quote is called where a person does it, and what a saved one says.
+inline constexpr std::string_view kSaveQuoteCaption = "保存报价";
+inline constexpr std::string_view kSavedQuoteCaption = "已保存";
 // A requote's columns: the saved price, the price now, and their difference.
 inline constexpr std::string_view kOldPricePrefix = "原";
 inline constexpr std::string_view kNewPricePrefix = "新";

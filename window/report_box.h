@@ -5,13 +5,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/form/memory_form.h"
+#include "register/saved_quote.h"
 #include "report/quote_result.h"
 
 namespace bagquote {
 
 class PriceBreaksPanel;
+class QuoteRegister;
 
 // How the window shows a quote's result; returns once the person has seen it. The program shows
 // the report box; tests keep the results instead.
@@ -22,15 +25,20 @@ using ReportPresenter = std::function<void(const QuoteResult&)>;
 // reads it when the box opens. Below the report, when the quote has a price (a number), the
 // price breaks of the order as entered, their chart, a larger order that costs less and
 // "打印报价单…", which prints the quote letter in Chinese or English; a quote without a price
-// (an infinity or NaN) shows the report alone.
+// (an infinity or NaN) shows the report alone. Given a register, "保存报价…" saves the quote
+// there with whom it is for, and printing a letter saves it too (once): the letter carries the
+// register's number as its reference. A quote the register could not take stays on screen,
+// unsaved, and the box says why.
 class ReportBox final : public QMessageBox {
     Q_OBJECT
 
 public:
-    explicit ReportBox(const QuoteResult& result);
+    explicit ReportBox(const QuoteResult& result, QuoteRegister* quoteRegister = nullptr);
 
     // The part below the report; none for a quote without a price.
     PriceBreaksPanel* priceBreaks() const { return priceBreaks_; }
+    // The register's number of the quote, once saved.
+    const std::optional<std::string>& savedNumber() const { return savedNumber_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,16 +46,26 @@ protected:
 private:
     void addPriceBreaks();
     void printLetter();
+    void saveQuote();
+    // Saves the quote once; its number, or none (said) when the register could not take it.
+    std::optional<std::string> keepQuote(const CustomerDetails& details,
+                                         const std::optional<LetterRecord>& letter);
 
     std::optional<MemoryForm> asEntered_;
     const PriceBook* book_ = nullptr;
+    QuoteRegister* register_ = nullptr;
     PriceBreaksPanel* priceBreaks_ = nullptr;
+    std::optional<std::string> savedNumber_;
 };
 
-// The report box of a result, not yet shown.
-std::unique_ptr<ReportBox> makeReportBox(const QuoteResult& result);
+// The report box of a result, not yet shown; saving into the register where one is given.
+std::unique_ptr<ReportBox> makeReportBox(const QuoteResult& result,
+                                         QuoteRegister* quoteRegister = nullptr);
 
 // Shows the report box and returns once it is closed.
 void showReportBox(const QuoteResult& result);
+
+// Shows report boxes that save into the register, which outlives them.
+ReportPresenter savingReportBoxes(QuoteRegister& quoteRegister);
 
 }  // namespace bagquote
