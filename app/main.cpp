@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "window/price_book_updater.h"
 #include "window/quote_window.h"
 #include "window/register/quote_keeping.h"
+#include "window/register/register_window.h"
 #include "window/report_box.h"
 
 namespace {
@@ -137,14 +139,39 @@ int main(int argc, char* argv[]) {
         prices.problems.isEmpty() ? QString() : bagquote::refusedPriceBooksMessage(prices);
     bagquote::DesktopLinkOpener linkOpener;
     // Quotes are saved into the user's register, made on the first save; without a home folder
-    // the report box offers no saving and says nothing of it.
+    // the report box offers no saving and the register's window does not open.
     QString registerProblem;
     const std::unique_ptr<bagquote::QuoteRegister> quoteRegister =
         bagquote::openUserRegister(registerProblem);
-    bagquote::QuoteWindow window(std::move(prices.book),
-                                 quoteRegister ? bagquote::savingReportBoxes(*quoteRegister)
-                                               : bagquote::ReportPresenter(bagquote::showReportBox),
-                                 linkOpener);
+    std::function<void()> openRegisterWindow;
+    bagquote::QuoteWindow window(
+        std::move(prices.book),
+        quoteRegister ? bagquote::savingReportBoxes(*quoteRegister, [&] { openRegisterWindow(); })
+                      : bagquote::ReportPresenter(bagquote::showReportBox),
+        linkOpener);
+    // Owned by the quote window, as a window of its own that does not keep the program running.
+    bagquote::RegisterWindow* registerWindow = nullptr;
+    openRegisterWindow = [&] {
+        if (!quoteRegister) return;
+        if (registerWindow == nullptr) {
+            registerWindow = new bagquote::RegisterWindow(
+                *quoteRegister,
+                bagquote::QuoteWindowLink{
+                    [&window]() -> const bagquote::PriceBook& { return window.priceBook(); },
+                    [&window](const bagquote::QuoteForm& form) {
+                        window.loadForm(form);
+                        window.activateWindow();
+                    }},
+                &window);
+        } else {
+            registerWindow->applyFilter();  // the quotes saved since it was last open
+        }
+        registerWindow->show();
+        registerWindow->raise();
+        registerWindow->activateWindow();
+    };
+    QObject::connect(&window, &bagquote::QuoteWindow::registerRequested, &window,
+                     [&] { openRegisterWindow(); });
     QObject::connect(&window, &bagquote::QuoteWindow::exitRequested, application.get(),
                      &QCoreApplication::quit);
     std::unique_ptr<bagquote::PriceBookUpdater> updater;

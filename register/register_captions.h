@@ -15,6 +15,14 @@ inline constexpr std::string_view kPriceBookHeading = "价格表";
 inline constexpr std::string_view kRevisionOfHeading = "修订自";
 inline constexpr std::string_view kLetterHeading = "报价单";
 inline constexpr std::string_view kHistoryHeading = "历史";
+inline constexpr std::string_view kStyleAndSizeHeading = "样式及尺寸";
+// The register's window, and what it does with a quote.
+inline constexpr std::string_view kRegisterWindowCaption = "报价记录";
+inline constexpr std::string_view kLoadFormCaption = "载入表单";
+inline constexpr std::string_view kRequoteCaption = "按现价重新报价";
+inline constexpr std::string_view kSaveRevisionCaption = "保存为修订";
+inline constexpr std::string_view kChangeStatusCaption = "更改状态";
+inline constexpr std::string_view kExportCaption = "导出 CSV";
 // What saving a quote is called where a person does it, and what a saved one says.
 inline constexpr std::string_view kSaveQuoteCaption = "保存报价";
 inline constexpr std::string_view kSavedQuoteCaption = "已保存";

@@ -97,6 +97,13 @@ PriceBreaksPanel::PriceBreaksPanel(const QuoteLetter& letter, bool offersSaving,
         buttons->addWidget(saveButton_);
     }
     buttons->addWidget(printButton_);
+    if (offersSaving) {
+        registerButton_ =
+            new QPushButton(toQString(kRegisterWindowCaption) + QStringLiteral("…"), this);
+        registerButton_->setObjectName(toQString(kRegisterWindowCaption));
+        connect(registerButton_, &QPushButton::clicked, this, &PriceBreaksPanel::registerRequested);
+        buttons->addWidget(registerButton_);
+    }
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);

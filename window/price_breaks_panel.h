@@ -23,6 +23,8 @@ public:
     QPushButton& printButton() const { return *printButton_; }
     // None where the quote may not be saved.
     QPushButton* saveButton() const { return saveButton_; }
+    // "报价记录…", beside it; none where the quote may not be saved.
+    QPushButton* registerButton() const { return registerButton_; }
 
     // Once saved, "保存报价…" becomes "已保存：BQ-2026-000123" and cannot be pressed again.
     void showSaved(const QString& number);
@@ -32,11 +34,14 @@ signals:
     void printRequested();
     // "保存报价…" was pressed.
     void saveRequested();
+    // "报价记录…" was pressed.
+    void registerRequested();
 
 private:
     QTableWidget* table_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    QPushButton* registerButton_ = nullptr;
 };
 
 }  // namespace bagquote

@@ -60,6 +60,10 @@ void ReportBox::addPriceBreaks() {
     priceBreaks_ = new PriceBreaksPanel(*making.letter, register_ != nullptr, this);
     connect(priceBreaks_, &PriceBreaksPanel::printRequested, this, &ReportBox::printLetter);
     connect(priceBreaks_, &PriceBreaksPanel::saveRequested, this, &ReportBox::saveQuote);
+    connect(priceBreaks_, &PriceBreaksPanel::registerRequested, this, [this] {
+        registerAsked_ = true;
+        accept();
+    });
     QWidget* buttons = findChild<QDialogButtonBox*>();
     int row = 0;
     int column = 0;
@@ -142,9 +146,12 @@ std::unique_ptr<ReportBox> makeReportBox(const QuoteResult& result, QuoteRegiste
 
 void showReportBox(const QuoteResult& result) { makeReportBox(result)->exec(); }
 
-ReportPresenter savingReportBoxes(QuoteRegister& quoteRegister) {
-    return [&quoteRegister](const QuoteResult& result) {
-        makeReportBox(result, &quoteRegister)->exec();
+ReportPresenter savingReportBoxes(QuoteRegister& quoteRegister,
+                                  std::function<void()> openRegister) {
+    return [&quoteRegister, openRegister = std::move(openRegister)](const QuoteResult& result) {
+        const std::unique_ptr<ReportBox> box = makeReportBox(result, &quoteRegister);
+        box->exec();
+        if (box->registerAsked() && openRegister) openRegister();
     };
 }
 

@@ -28,7 +28,7 @@ using ReportPresenter = std::function<void(const QuoteResult&)>;
 // (an infinity or NaN) shows the report alone. Given a register, "保存报价…" saves the quote
 // there with whom it is for, and printing a letter saves it too (once): the letter carries the
 // register's number as its reference. A quote the register could not take stays on screen,
-// unsaved, and the box says why.
+// unsaved, and the box says why. "报价记录…" closes the box and asks for the register's window.
 class ReportBox final : public QMessageBox {
     Q_OBJECT
 
@@ -39,6 +39,8 @@ public:
     PriceBreaksPanel* priceBreaks() const { return priceBreaks_; }
     // The register's number of the quote, once saved.
     const std::optional<std::string>& savedNumber() const { return savedNumber_; }
+    // Whether the box was closed by "报价记录…".
+    bool registerAsked() const { return registerAsked_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +58,7 @@ private:
     QuoteRegister* register_ = nullptr;
     PriceBreaksPanel* priceBreaks_ = nullptr;
     std::optional<std::string> savedNumber_;
+    bool registerAsked_ = false;
 };
 
 // The report box of a result, not yet shown; saving into the register where one is given.
@@ -65,7 +68,8 @@ std::unique_ptr<ReportBox> makeReportBox(const QuoteResult& result,
 // Shows the report box and returns once it is closed.
 void showReportBox(const QuoteResult& result);
 
-// Shows report boxes that save into the register, which outlives them.
-ReportPresenter savingReportBoxes(QuoteRegister& quoteRegister);
+// Shows report boxes that save into the register, which outlives them; "报价记录…" in one calls
+// `openRegister` once the box is closed.
+ReportPresenter savingReportBoxes(QuoteRegister& quoteRegister, std::function<void()> openRegister);
 
 }  // namespace bagquote
