@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <cmath>
@@ -98,25 +97,19 @@ void ReportBox::printLetter() {
         QMessageBox::warning(this, windowTitle(), toQString(making.error));
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    setUpLetterPage(printer);
-    printer.setDocName(toQString(making.letter->reference));
-    QPrintDialog printDialog(&printer, this);
-    printDialog.setWindowTitle(toQString(kPrintLetterCaption));
-    if (printDialog.exec() != QDialog::Accepted) return;
+    const std::unique_ptr<QPrinter> printer =
+        chooseLetterPrinter(toQString(making.letter->reference), this);
+    if (!printer) return;
     if (register_ != nullptr && !savedNumber_) {
         const LetterRecord record{settings.language, settings.currency, settings.date};
         if (const std::optional<std::string> number = keepQuote({}, record)) {
             settings.reference = number;
             making = makeWindowLetter(*asEntered_, *book_, settings);
             if (!making.letter) return;  // made once already from the same form and book
-            printer.setDocName(toQString(*number));
+            printer->setDocName(toQString(*number));
         }
     }
-    if (!bagquote::printLetter(*making.letter, printer)) {
-        QMessageBox::warning(this, toQString(kPrintLetterCaption),
-                             QStringLiteral("报价单未能打印：打印机或文件无法写入。"));
-    }
+    printLetterOrSay(*making.letter, *printer, this);
 }
 
 void ReportBox::saveQuote() {

@@ -197,7 +197,8 @@ private slots:
         const QString second = folder_->filePath(QStringLiteral("second.pdf"));
         for (const QString& path : {first, second}) {
             ModalSteps steps({[](QWidget& modal) {
-                                  if (qobject_cast<LetterChoiceDialog*>(&modal) == nullptr)
+                                  if (qobject_cast<LetterChoiceDialog*>(&modal) == nullptr ||
+                                      !modal.isActiveWindow())
                                       return false;
                                   QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
                                   return true;
@@ -233,7 +234,8 @@ private slots:
     void aCancelledPrintSavesNothing() {
         const std::unique_ptr<ReportBox> box = shownBox();
         ModalSteps steps({[](QWidget& modal) {
-                              if (qobject_cast<LetterChoiceDialog*>(&modal) == nullptr)
+                              if (qobject_cast<LetterChoiceDialog*>(&modal) == nullptr ||
+                                  !modal.isActiveWindow())
                                   return false;
                               QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
                               return true;

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@
 #include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
 #include "engine/prices/price_book_reader.h"
+#include "printed_letter.h"
 #include "register/quote_register.h"
 #include "register/register_clock.h"
 #include "window/price_breaks_panel.h"
@@ -192,6 +195,40 @@ private slots:
                  number + QStringLiteral("-r2"));
         QCOMPARE(cellText(*registerWindow, 0, RegisterTableModel::unitPriceColumn),
                  QStringLiteral("1.06"));
+
+        // The revision's letter, printed again from the quote opened, carries its number.
+        const QString pdf = folder_->filePath(QStringLiteral("revision.pdf"));
+        ModalSteps printed({[&](QWidget& modal) {
+                                auto* dialog = qobject_cast<SavedQuoteDialog*>(&modal);
+                                if (dialog == nullptr || dialog->priceBreaks() == nullptr)
+                                    return false;
+                                QPushButton* print = &dialog->priceBreaks()->printButton();
+                                QTimer::singleShot(0, print, [print] {
+                                    QTest::mouseClick(print, Qt::LeftButton);
+                                });
+                                return true;
+                            },
+                            [&](QWidget& modal) {
+                                auto* dialog = qobject_cast<QPrintDialog*>(&modal);
+                                if (dialog == nullptr) return false;
+                                printIntoFile(*dialog, pdf);
+                                return true;
+                            },
+                            [](QWidget& modal) {
+                                if (qobject_cast<SavedQuoteDialog*>(&modal) == nullptr)
+                                    return false;
+                                QTest::keyClick(&modal, Qt::Key_Escape);
+                                return true;
+                            }});
+        table.setFocus();
+        QTest::keyClick(&table, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&table, Qt::Key_Return);
+        QVERIFY(printed.allTaken());
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("报价编号： *") + number +
+                                                  QStringLiteral("-r2\\n"))),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("1.06")), qPrintable(text));
     }
 
     // Each filter on its own, through its field; and all cleared again.
@@ -344,7 +381,7 @@ private slots:
         const QString path = folder_->filePath(QStringLiteral("quotes.csv"));
         ModalSteps steps({[&](QWidget& modal) {
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
-            if (dialog == nullptr) return false;
+            if (dialog == nullptr || !modal.isActiveWindow()) return false;
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (name == nullptr) {
                 dialog->reject();

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,7 +74,8 @@ RegisterWindow::RegisterWindow(QuoteRegister& quoteRegister, QuoteWindowLink lin
     table_->setSortingEnabled(true);  // reads the first page, newest first
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
-    connect(table_, &QTableView::doubleClicked, this, &RegisterWindow::openCurrent);
+    // Enter, or a double click (a single one where the desktop asks for it), opens a quote.
+    connect(table_, &QTableView::activated, this, &RegisterWindow::openCurrent);
 
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("读取问题"));
@@ -163,15 +163,6 @@ void RegisterWindow::applyFilter() {
 void RegisterWindow::showReadFault(const QString& message) {
     problem_->setText(message);
     problem_->show();
-}
-
-// Enter in the table opens the quote it is on.
-void RegisterWindow::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && table_->hasFocus()) {
-        openCurrent();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 std::optional<int> RegisterWindow::currentRow() const {

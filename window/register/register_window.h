@@ -43,9 +43,6 @@ public:
     // Shows the quotes the filter's fields ask for now, without waiting for typing to pause.
     void applyFilter();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QWidget* makeFilterRow();
     QWidget* makeButtonRow();

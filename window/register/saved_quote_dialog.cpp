@@ -12,6 +12,7 @@
 #include "register/register_captions.h"
 #include "register/register_clock.h"
 #include "report/letter_text.h"
+#include "window/letter_printing.h"
 #include "window/price_breaks_panel.h"
 #include "window/window_letter.h"
 
@@ -90,8 +91,10 @@ SavedQuoteDialog::SavedQuoteDialog(const SavedQuote& quote, QWidget* parent) : Q
         const LetterMaking making =
             makeWindowLetter(record.form, *book.book, savedLetterSettings(record));
         if (making.letter) {
+            letter_ = making.letter;
             priceBreaks_ = new PriceBreaksPanel(*making.letter, false, tabs_);
-            priceBreaks_->printButton().hide();  // bagquote-cli register show --letter prints it
+            connect(priceBreaks_, &PriceBreaksPanel::printRequested, this,
+                    &SavedQuoteDialog::printLetter);
             tabs_->addTab(priceBreaks_, QStringLiteral("价格分档"));
             tabs_->addTab(textPage(toQString(quoteLetterText(*making.letter)),
                                    toQString(kLetterHeading), tabs_),
@@ -118,6 +121,14 @@ SavedQuoteDialog::SavedQuoteDialog(const SavedQuote& quote, QWidget* parent) : Q
     layout->addWidget(tabs_, 1);
     layout->addWidget(buttons);
     resize(720, 640);
+}
+
+void SavedQuoteDialog::printLetter() {
+    if (!letter_) return;
+    if (const std::unique_ptr<QPrinter> printer =
+            chooseLetterPrinter(toQString(letter_->reference), this)) {
+        printLetterOrSay(*letter_, *printer, this);
+    }
 }
 
 }  // namespace bagquote
