@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -349,6 +350,22 @@ private slots:
         QCOMPARE(saved->history.size(), std::size_t{2});
         QCOMPARE(saved->history.back().status, QuoteStatus::won);
         QCOMPARE(saved->history.back().reason, std::string("订了 12000 个"));
+    }
+
+    // Ctrl+R in the quote window, from any field, asks for the register's window and changes
+    // nothing of the form.
+    void ctrlRAsksForTheRegisterWindow() {
+        WindowUnderTest ui;
+        QVERIFY(ui.showActive());
+        QSignalSpy asked(&ui.window, &QuoteWindow::registerRequested);
+        QLineEdit* quantity = ui.field("数量");
+        quantity->setFocus();
+        const QString before = quantity->text();
+        QTest::keyClick(quantity, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(quantity->text(), before);
+        QTest::keyClick(quantity, Qt::Key_R);  // R alone is no digit: the field refuses it
+        QCOMPARE(asked.count(), 1);
     }
 
     // "载入表单" fills the quote window's form with the selected quote's.
