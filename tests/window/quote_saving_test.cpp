@@ -16,9 +16,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <sqlite3.h>
 
 #include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
@@ -186,6 +189,38 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), content);
         }
+        box->close();
+    }
+
+    // A register another program holds longer than the wait: the box names the register and
+    // the lock and keeps the quote unsaved; once the lock is gone, the same button saves it.
+    void aLockedRegisterIsSaidAndTheSaveCanBeTriedAgain() {
+        QVERIFY(
+            register_->save(quoteToSave(MemoryForm(), book_,
+                                        std::make_shared<StoredPriceBook>(storedPriceBook(book_)),
+                                        {"first", "", ""}),
+                            registerNow()));
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(toUtf8(path_).c_str(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        register_ = std::make_unique<QuoteRegister>(registerLocationOf(toUtf8(path_)),
+                                                    std::chrono::milliseconds(200));
+        const std::unique_ptr<ReportBox> box = shownBox();
+        QString message;
+        ModalSteps locked({fillDetails(QStringLiteral("ACME"), {}, {}), readMessage(message)});
+        QTest::mouseClick(box->priceBreaks()->saveButton(), Qt::LeftButton);
+        QVERIFY(locked.allTaken());
+        QVERIFY2(message.contains(path_) && message.contains(QStringLiteral("locked")),
+                 qPrintable(message));
+        QCOMPARE(box->savedNumber(), std::nullopt);
+
+        QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        ModalSteps again({fillDetails(QStringLiteral("ACME"), {}, {})});
+        QTest::mouseClick(box->priceBreaks()->saveButton(), Qt::LeftButton);
+        QVERIFY(again.allTaken());
+        QVERIFY(box->savedNumber().has_value());
+        QCOMPARE(listed(*register_).size(), std::size_t{2});
         box->close();
     }
 
