@@ -125,12 +125,22 @@ int main(int argc, char* argv[]) {
     const QString refusal =
         prices.problems.isEmpty() ? QString() : bagquote::refusedPriceBooksMessage(prices);
     bagquote::DesktopLinkOpener linkOpener;
-    // The report box and the price update are loaded from the program's modules when first used.
+    // The report box, the register's window and the price update are loaded from the program's
+    // modules when first used.
     bagquote::OnDemandParts parts(
         bagquote::OnDemandParts::folderBeside(QCoreApplication::applicationDirPath()));
     bagquote::QuoteWindow window(
         std::move(prices.book),
         [&parts](const bagquote::QuoteResult& result) { parts.showReportBox(result); }, linkOpener);
+    parts.linkQuoteWindow(
+        &window, bagquote::QuoteWindowLink{
+                     [&window]() -> const bagquote::PriceBook& { return window.priceBook(); },
+                     [&window](const bagquote::QuoteForm& form) {
+                         window.loadForm(form);
+                         window.activateWindow();
+                     }});
+    QObject::connect(&window, &bagquote::QuoteWindow::registerRequested, &window,
+                     [&parts] { parts.showRegister(); });
     QObject::connect(&window, &bagquote::QuoteWindow::exitRequested, application.get(),
                      &QCoreApplication::quit);
     std::unique_ptr<QObject> priceCheck;

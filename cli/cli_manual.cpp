@@ -8,6 +8,8 @@
 #include "engine/form/setting_table.h"
 #include "engine/numbers/real_to_text.h"
 #include "engine/numbers/utf8.h"
+#include "register/detail_texts.h"
+#include "register/quote_register.h"
 #include "report/price_comparison.h"
 
 namespace bagquote {
@@ -16,6 +18,7 @@ namespace {
 constexpr std::string_view kFieldOptionsMark = ".\\\" {field options}\n";
 constexpr std::string_view kBatchColumnsMark = ".\\\" {batch columns}\n";
 constexpr std::string_view kWarningPercentMark = ".\\\" {warning percent}\n";
+constexpr std::string_view kRegisterLimitsMark = ".\\\" {register limits}\n";
 
 // How many names of the batch columns go on one line of the page.
 constexpr std::size_t kNamesPerLine = 6;
@@ -81,6 +84,19 @@ std::string batchColumns() {
     return roff;
 }
 
+// The register's longest texts and how long it waits for another program, as it sets them.
+std::string registerLimits() {
+    std::string roff = "It keeps texts of at most";
+    for (const DetailTextRow& row : kDetailTextRows) {
+        roff += " " + std::to_string(row.maxCharacters) + " characters (";
+        roff += row.name;
+        roff += row.text == DetailText::reason ? ")" : "),";
+    }
+    roff += " and waits up to " + std::to_string(kDefaultBusyTimeout.count() / 1000) +
+            " seconds for another program that holds it.\n";
+    return roff;
+}
+
 bool replaceMark(std::string& page, std::string_view mark, const std::string& text,
                  std::string& error) {
     const std::size_t at = page.find(mark);
@@ -99,7 +115,8 @@ std::string filledManualPage(std::string_view page, std::string& error) {
     if (!replaceMark(filled, kFieldOptionsMark, fieldOptions(), error) ||
         !replaceMark(filled, kBatchColumnsMark, batchColumns(), error) ||
         !replaceMark(filled, kWarningPercentMark, realToText(kDefaultWarningPercent) + "\\ %\n",
-                     error)) {
+                     error) ||
+        !replaceMark(filled, kRegisterLimitsMark, registerLimits(), error)) {
         return {};
     }
     return filled;

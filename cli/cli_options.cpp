@@ -40,11 +40,34 @@ bool isLetterOption(std::string_view name) {
     return name == "letter" || name == "language" || name == "currency" || name == "date";
 }
 
+// --customer, --contact and --note: what --save keeps beside the quote, by the register's names.
+struct DetailOption {
+    DetailText text;
+    std::string CustomerDetails::*member;
+};
+
+constexpr std::array<DetailOption, 3> kDetailOptions{{
+    {DetailText::customer, &CustomerDetails::customer},
+    {DetailText::contact, &CustomerDetails::contact},
+    {DetailText::note, &CustomerDetails::note},
+}};
+
+const DetailOption* detailOptionNamed(std::string_view name) {
+    for (const DetailOption& option : kDetailOptions) {
+        if (detailTextRow(option.text).name == name) return &option;
+    }
+    return nullptr;
+}
+
 // Options of the command line itself, beside those that set the form.
 std::optional<std::string> applyRunOption(std::string_view name, std::string_view value,
                                           CliRequest& request) {
     if (name == "breaks") return parseBreakList(value, request.breaks);
     if (isLetterOption(name)) return applyLetterOption(name, value, request);
+    if (const DetailOption* detail = detailOptionNamed(name)) {
+        request.details.*detail->member = std::string(value);
+        return std::nullopt;
+    }
     if (name == "breaks-file") {
         request.breaksPath = std::string(value);
     } else if (name == "batch") {
@@ -62,6 +85,8 @@ std::optional<std::string> applyRunOption(std::string_view name, std::string_vie
     } else if (name == "compare-prices") {
         // The new book follows; parseCliArguments takes it.
         request.comparedBooks = ComparedBooks{std::string(value), {}};
+    } else if (name == "register") {
+        request.registerName = std::string(value);
     } else if (name == "bom") {
         if (value != "yes" && value != "no") {
             return "invalid value for --bom: \"" + std::string(value) + "\" (use yes or no)";
@@ -80,7 +105,7 @@ bool isRunOption(std::string_view name) {
     return name == "breaks" || name == "breaks-file" || name == "batch" || name == "output" ||
            name == "encoding" || name == "bom" || name == "prices" || name == "check-prices" ||
            name == "signature" || name == "public-key" || name == "compare-prices" ||
-           isLetterOption(name);
+           name == "register" || isLetterOption(name) || detailOptionNamed(name) != nullptr;
 }
 
 // Options without a value that switch something of the run on.
@@ -89,7 +114,7 @@ struct FlagOption {
     bool CliRequest::*setting;
 };
 
-constexpr std::array<FlagOption, 7> kFlagOptions{{
+constexpr std::array<FlagOption, 8> kFlagOptions{{
     {"json", &CliRequest::json},
     {"help", &CliRequest::help},
     {"version", &CliRequest::version},
@@ -97,6 +122,7 @@ constexpr std::array<FlagOption, 7> kFlagOptions{{
     {"as-typed", &CliRequest::asTyped},
     {"strict", &CliRequest::strict},
     {"print-prices", &CliRequest::printPrices},
+    {"save", &CliRequest::save},
 }};
 
 // Options without a value; returns false for a name that is none of them.
@@ -122,6 +148,7 @@ struct GivenOptions {
     bool breaks = false;
     bool letterShape = false;  // --language, --currency or --date
     bool formSetting = false;  // an option that sets the form
+    bool details = false;      // --customer, --contact or --note
 };
 
 // A comparison prints its own report: of the rest of a run only a batch file of orders goes with
@@ -134,6 +161,9 @@ std::optional<std::string> checkComparisonCombination(const CliRequest& request,
     if (given.breaks || request.breaksPath)
         return "--compare-prices and --breaks cannot be combined";
     if (request.letterPath) return "--compare-prices and --letter cannot be combined";
+    if (request.save || given.details || request.registerName) {
+        return "--compare-prices saves nothing; leave out --save and the register's options";
+    }
     if (request.asTyped || request.strict) {
         return "--compare-prices leaves out every order with a finding; leave out --as-typed and "
                "--strict";
@@ -141,6 +171,28 @@ std::optional<std::string> checkComparisonCombination(const CliRequest& request,
     if (given.bom) return "--bom applies to a batch's CSV output only";
     if (given.formSetting && !request.batchPath) {
         return "the form's options set the rows of --batch; the standard sample orders take none";
+    }
+    return std::nullopt;
+}
+
+// --save keeps one quote, printed or written as a letter, with what is said of its customer.
+std::optional<std::string> checkSaveCombination(const CliRequest& request,
+                                                const GivenOptions& given) {
+    if (!request.save) {
+        if (given.details) return "--customer, --contact and --note apply to --save only";
+        if (request.registerName) {
+            return "--register applies to --save and to the register commands only";
+        }
+        return std::nullopt;
+    }
+    if (request.batchPath) return "--save saves one quote; leave out --batch";
+    if (given.breaks || request.breaksPath) {
+        if (!request.letterPath) return "--save saves one quote; leave out --breaks";
+    }
+    if (request.printPrices) return "--save and --print-prices cannot be combined";
+    if (request.checkPricesPath) return "--save and --check-prices cannot be combined";
+    if (request.letterPath && *request.letterPath == "-") {
+        return "--save prints the quote's number: give --letter a file, not \"-\"";
     }
     return std::nullopt;
 }
@@ -177,6 +229,7 @@ std::optional<std::string> checkCombination(const CliRequest& request, const Giv
     if (request.signaturePath.has_value() != request.publicKey.has_value()) {
         return "--signature and --public-key go together: a signature is checked against a key";
     }
+    if (auto error = checkSaveCombination(request, given)) return error;
     return checkLetterCombination(request, given);
 }
 
@@ -233,6 +286,7 @@ CliParse parseCliArguments(std::span<const std::string_view> arguments) {
         given.breaks = given.breaks || name == "breaks";
         given.letterShape = given.letterShape || (isLetterOption(name) && name != "letter");
         given.formSetting = given.formSetting || setting.has_value();
+        given.details = given.details || detailOptionNamed(name) != nullptr;
         const std::optional<std::string> error =
             setting ? applyFormSetting(*setting, value, request.form)
                     : applyRunOption(name, value, request);

@@ -9,6 +9,7 @@
 
 #include "engine/form/memory_form.h"
 #include "orders/text_encoding.h"
+#include "register/detail_texts.h"
 #include "report/letter_texts.h"
 
 namespace bagquote {
@@ -44,6 +45,9 @@ struct CliRequest {
     LetterLanguage language = LetterLanguage::chinese;  // --language
     std::optional<std::string> currency;                // --currency: a code of the book
     std::optional<std::string> letterDate;              // --date; unset: today
+    bool save = false;                                  // --save: keep the quote in the register
+    CustomerDetails details;                            // --customer, --contact, --note
+    std::optional<std::string> registerName;            // --register: a file or a URL
 };
 
 struct CliParse {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cli/register/run_register.h"
 #include "engine/form/bag_styles.h"
 #include "engine/form/form_defaults.h"
 #include "engine/form/setting_table.h"
@@ -25,6 +26,8 @@ constexpr std::string_view kHead =
     "       bagquote-cli [options] --letter FILE [--language zh|en] [--currency CODE]\n"
     "       bagquote-cli --check-prices FILE [--signature FILE.minisig --public-key KEY]\n"
     "       bagquote-cli --compare-prices OLD NEW [--batch FILE] [--json]\n"
+    "       bagquote-cli [options] --save [--customer T] [--contact T] [--note T]\n"
+    "       bagquote-cli register list|show|requote|status|export ...\n"
     "Quotes orders of non-woven fabric bags and prints the quote report.\n"
     "Every field option takes its text verbatim, as if typed into the window's field.\n"
     "\n";
@@ -102,16 +105,21 @@ constexpr std::string_view kBatchTail =
     "Exit codes:\n"
     "  0  done (warnings may have been printed)\n"
     "  1  batch rows with errors were left out (each named on stderr with its line); --strict\n"
-    "     refused a quote; or the output could not be written (the reason on stderr)\n"
+    "     refused a quote; or the output could not be written (the reason on stderr); or the\n"
+    "     register could not be read or written\n"
     "  2  usage: unknown option or value, an unreadable batch or breaks file, a directory, a\n"
     "     batch header without a usable row or with a repeated or misspelt column; a price\n"
-    "     book that fails a check, or its signature\n"
+    "     book that fails a check, or its signature; a text the register refuses, an unknown\n"
+    "     quote number, a file that is no register or a newer one\n"
     "\n"
     "Examples:\n"
     "  bagquote-cli --quantity 5000 --width 40 --fabric laminated --invoice\n"
     "  bagquote-cli --colors-fb 2 --breaks 1000,5000,10000\n"
     "  bagquote-cli --batch orders.csv --output quotes.csv --bom yes\n"
-    "  bagquote-cli --style 面粉袋 --letter quote.html --language en\n";
+    "  bagquote-cli --style 面粉袋 --letter quote.html --language en\n"
+    "  bagquote-cli --quantity 5000 --save --customer 华联超市 --contact 王经理\n"
+    "  bagquote-cli register list --customer 华联 --status sent\n"
+    "  bagquote-cli register requote --open --prices new-prices.json\n";
 
 // "  --name VALUE      meaning", the option padded to the meanings' column and the meaning to
 // `meaningWidth` where given; no line end.
@@ -164,6 +172,7 @@ std::string cliUsage() {
         usage += style;
     }
     usage += "\n\n";
+    usage += registerUsage();
     usage += kFindings;
     usage += formSettingNames();
     usage += "\n  ";

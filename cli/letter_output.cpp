@@ -24,15 +24,6 @@ std::string today() {
     return std::strftime(text, sizeof text, "%Y-%m-%d", &local) > 0 ? text : "";
 }
 
-LetterSettings settingsOf(const CliRequest& request) {
-    LetterSettings settings;
-    settings.language = request.language;
-    settings.date = request.letterDate.value_or(today());
-    settings.currency = request.currency;
-    settings.contacts = {kInquiryChatNumber, kPhoneNumber1, kPhoneNumber2, kHomePageUrl};
-    return settings;
-}
-
 int writeIntoLetterFile(const std::string& path, const std::string& content, std::ostream& err) {
     std::string error;
     const std::unique_ptr<OutputFile> file = OutputFile::open(path, error);
@@ -50,16 +41,34 @@ int writeIntoLetterFile(const std::string& path, const std::string& content, std
 
 }  // namespace
 
+LetterContacts factoryContacts() {
+    return {kInquiryChatNumber, kPhoneNumber1, kPhoneNumber2, kHomePageUrl};
+}
+
+LetterSettings letterSettingsOf(const CliRequest& request) {
+    LetterSettings settings;
+    settings.language = request.language;
+    settings.date = request.letterDate.value_or(today());
+    settings.currency = request.currency;
+    settings.contacts = factoryContacts();
+    return settings;
+}
+
 int writeQuoteLetter(const CliRequest& request, const PriceBook& book,
                      std::span<const std::uint64_t> breakQuantities, std::ostream& out,
                      std::ostream& err) {
-    const LetterMaking making =
-        makeQuoteLetter(request.form, book, breakQuantities, settingsOf(request));
+    return writeLetterFile(request.form, book, breakQuantities, letterSettingsOf(request),
+                           *request.letterPath, out, err);
+}
+
+int writeLetterFile(const QuoteForm& form, const PriceBook& book,
+                    std::span<const std::uint64_t> breakQuantities, const LetterSettings& settings,
+                    const std::string& path, std::ostream& out, std::ostream& err) {
+    const LetterMaking making = makeQuoteLetter(form, book, breakQuantities, settings);
     if (!making.letter) {
         writeMessage(err, {making.error});
         return kExitUsageError;
     }
-    const std::string& path = *request.letterPath;
     const bool text = path.ends_with(".txt");
     const std::string content =
         text ? quoteLetterText(*making.letter) : quoteLetterHtml(*making.letter);

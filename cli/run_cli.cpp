@@ -13,6 +13,7 @@
 #include "cli/output_file.h"
 #include "cli/price_book_check.h"
 #include "cli/price_comparison_output.h"
+#include "cli/register/run_register.h"
 #include "cli/run_request.h"
 #include "engine/form/bag_styles.h"
 #include "engine/prices/built_in_price_book.h"
@@ -101,9 +102,44 @@ int runWithBooks(CliRequest& request, std::ostream& out, std::ostream& err) {
     return writeOutput(request, output, out, err);
 }
 
+// Where "register" starts the register's commands: first, or after a --register. None when
+// the arguments are a quote's.
+std::optional<std::size_t> registerCommandAt(std::span<const std::string_view> arguments,
+                                             std::optional<std::string>& registerName) {
+    std::size_t at = 0;
+    if (!arguments.empty() && arguments[0] == "--register" && arguments.size() > 1) {
+        registerName = std::string(arguments[1]);
+        at = 2;
+    } else if (!arguments.empty() && arguments[0].starts_with("--register=")) {
+        registerName = std::string(arguments[0].substr(std::string_view("--register=").size()));
+        at = 1;
+    }
+    if (at < arguments.size() && arguments[at] == "register") return at;
+    registerName.reset();
+    return std::nullopt;
+}
+
+// The messages go out before what is left of the output, as each went out at once when standard
+// error was unbuffered: a terminal shows a quote's warnings above it.
+int finished(int exitCode, std::ostream& out, std::ostream& err) {
+    err.flush();
+    const std::string failure = finishOutput(out);
+    if (!failure.empty()) {
+        writeMessage(err, {"cannot write standard output: ", failure});
+        return kExitFailure;
+    }
+    return exitCode;
+}
+
 }  // namespace
 
 int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
+    std::optional<std::string> registerName;
+    if (const std::optional<std::size_t> at = registerCommandAt(arguments, registerName)) {
+        const int exitCode =
+            runRegister(arguments.subspan(*at + 1), std::move(registerName), out, err);
+        return finished(exitCode, out, err);
+    }
     CliParse parse = parseCliArguments(arguments);
     if (!parse.error.empty()) {
         writeMessage(err, {parse.error, "\nTry 'bagquote-cli --help'."});
@@ -120,15 +156,7 @@ int runCli(std::span<const std::string_view> arguments, std::ostream& out, std::
             return runWithBooks(request, out, err);
         exitCode = runWithBooks(request, out, err);
     }
-    // The messages go out before what is left of the output, as each went out at once when
-    // standard error was unbuffered: a terminal shows a quote's warnings above it.
-    err.flush();
-    const std::string failure = finishOutput(out);
-    if (!failure.empty()) {
-        writeMessage(err, {"cannot write standard output: ", failure});
-        return kExitFailure;
-    }
-    return exitCode;
+    return finished(exitCode, out, err);
 }
 
 }  // namespace bagquote

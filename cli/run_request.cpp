@@ -15,6 +15,7 @@
 #include "cli/exit_codes.h"
 #include "cli/letter_output.h"
 #include "cli/price_break_table.h"
+#include "cli/register/quote_saving.h"
 #include "orders/input_checks.h"
 #include "report/break_quantities.h"
 #include "report/cheaper_order.h"
@@ -44,13 +45,14 @@ bool reportFindings(const std::vector<std::string>& findings, bool strict, std::
     return strict && !findings.empty();
 }
 
-// The quote as --json writes it: the quote's members and, where a larger order costs less,
-// that order.
+// The quote as --json writes it: the quote's members, the register's number where it was
+// saved, and, where a larger order costs less, that order.
 std::string singleQuoteJson(const QuoteResult& result, const QuoteForm& asEntered,
-                            const PriceBook& book) {
+                            const PriceBook& book, const std::optional<std::string>& number) {
     std::string json;
     JsonObjectWriter object(json);
     addQuoteMembers(object, result);
+    if (number) object.add("number", *number);
     if (const std::optional<CheaperOrder> cheaper = findCheaperOrder(asEntered, book)) {
         JsonObjectWriter member = object.addObject("cheaperOrder");
         member.add("quantity", static_cast<double>(cheaper->quantity));
@@ -70,11 +72,19 @@ int printSingleQuote(CliRequest& request, const PriceBook& book, std::ostream& o
     const QuoteResult result = runQuote(request.form, book);
     InputChecks::checkPrice(result.figures, findings);
     if (reportFindings(findings, request.strict, err)) return kExitFailure;
-    if (request.json) {
-        out << singleQuoteJson(result, asEntered, book) << '\n';
-    } else {
-        out << result.title << "\n\n" << withLineFeeds(reportText(result)) << '\n';
+    // Saved first: a quote the register could not keep is not printed as if it had been.
+    std::optional<std::string> number;
+    if (request.save) {
+        QuoteSaving saving = saveRequestedQuote(request, asEntered, book, std::nullopt, err);
+        if (!saving.number) return saving.exitCode;
+        number = std::move(saving.number);
     }
+    if (request.json) {
+        out << singleQuoteJson(result, asEntered, book, number) << '\n';
+        return kExitDone;
+    }
+    out << result.title << "\n\n" << withLineFeeds(reportText(result)) << '\n';
+    if (number) out << kQuoteNumberCaption << *number << '\n';
     return kExitDone;
 }
 
@@ -95,6 +105,27 @@ bool readBreaksFile(CliRequest& request, std::ostream& err) {
     return true;
 }
 
+// --save with --letter: a letter the book cannot give is refused before anything is saved; the
+// letter then carries the register's number as its reference, which is printed too.
+int saveAndWriteLetter(const CliRequest& request, const PriceBook& book,
+                       std::span<const std::uint64_t> quantities, std::ostream& out,
+                       std::ostream& err) {
+    LetterSettings settings = letterSettingsOf(request);
+    const LetterMaking trial = makeQuoteLetter(request.form, book, {}, settings);
+    if (!trial.letter) {
+        writeMessage(err, {trial.error});
+        return kExitUsageError;
+    }
+    const LetterRecord letter{settings.language, settings.currency, settings.date};
+    QuoteSaving saving = saveRequestedQuote(request, request.form, book, letter, err);
+    if (!saving.number) return saving.exitCode;
+    settings.reference = saving.number;
+    const int exitCode =
+        writeLetterFile(request.form, book, quantities, settings, *request.letterPath, out, err);
+    out << kQuoteNumberCaption << *saving.number << '\n';
+    return exitCode;
+}
+
 // --letter: the breaks of --breaks where given, else the standard ones around the quantity.
 int printLetter(CliRequest& request, const PriceBook& book, std::ostream& out, std::ostream& err) {
     if (!readBreaksFile(request, err)) return kExitUsageError;
@@ -108,7 +139,8 @@ int printLetter(CliRequest& request, const PriceBook& book, std::ostream& out, s
             ? request.breaks
             : breakQuantitiesFor(wholeBagQuantity(request.form.text(TextField::quantity)))
                   .quantities;
-    return writeQuoteLetter(request, book, quantities, out, err);
+    if (!request.save) return writeQuoteLetter(request, book, quantities, out, err);
+    return saveAndWriteLetter(request, book, quantities, out, err);
 }
 
 int printPriceBreaks(CliRequest& request, const PriceBook& book, std::ostream& out,

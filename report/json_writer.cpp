@@ -90,6 +90,19 @@ void JsonObjectWriter::addBoolean(std::string_view name, bool value) {
     out_ += value ? "true" : "false";
 }
 
+void JsonObjectWriter::addNull(std::string_view name) {
+    beginMember(name);
+    out_ += "null";
+}
+
+void JsonObjectWriter::addOptional(std::string_view name, const std::optional<std::string>& text) {
+    if (text) {
+        add(name, *text);
+    } else {
+        addNull(name);
+    }
+}
+
 JsonObjectWriter JsonObjectWriter::addObject(std::string_view name) {
     beginMember(name);
     return JsonObjectWriter(out_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ public:
     void add(std::string_view name, double number);
     // Not an overload of add: a string literal would choose it over std::string_view.
     void addBoolean(std::string_view name, bool value);
+    void addNull(std::string_view name);
+    // A text, or null for none.
+    void addOptional(std::string_view name, const std::optional<std::string>& text);
     // A member whose value is an object: fill it through the writer returned, then close that.
     JsonObjectWriter addObject(std::string_view name);
     // A member whose value is an array of objects, filled and closed in the same way.

@@ -152,7 +152,7 @@ LetterMaking makeQuoteLetter(const QuoteForm& asEntered, const PriceBook& book,
     letter.texts = &letterTexts(settings.language);
     letter.contactLine = contactLine(*letter.texts, settings.contacts);
     letter.date = settings.date;
-    letter.reference = quoteReference(asEntered, book, settings.date);
+    letter.reference = settings.reference.value_or(quoteReference(asEntered, book, settings.date));
     letter.validUntil = *validUntil;
     letter.priceBookVersion = book.version;
     letter.order = orderRows(*letter.texts, asEntered);

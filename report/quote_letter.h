@@ -24,12 +24,14 @@ struct LetterContacts {
 };
 
 // What a letter is asked for: its language, its date (YYYY-MM-DD, so that a letter can be made
-// again as it was), and a currency of the book to show beside the yuan, or none.
+// again as it was), a currency of the book to show beside the yuan, or none, and its reference:
+// the quote register's number of a saved quote, or none for one made from the order itself.
 struct LetterSettings {
     LetterLanguage language = LetterLanguage::chinese;
     std::string date;
     std::optional<std::string> currency;
     LetterContacts contacts;
+    std::optional<std::string> reference;
 };
 
 // A caption and its value, one row of a letter's table.

@@ -7,18 +7,22 @@
 # Several sets may be named at once.
 set -euo pipefail
 
+# The quote register reads and writes SQLite files and PostgreSQL databases through their C
+# libraries; libsodium checks price books' signatures and digests the books the register keeps.
 run_packages=(
     cmake ninja-build g++ pkg-config nlohmann-json3-dev libsodium-dev
     qt6-base-dev qt6-svg-dev libfontconfig-dev fonts-noto-cjk fonts-wqy-microhei
+    libsqlite3-dev libpq-dev
 )
 web_packages=(cmake ninja-build nlohmann-json3-dev emscripten node-acorn nodejs brotli)
 format_packages=(clang-format-14)
 # The suites and benchmarks, valgrind and the sanitizers, the fuzzers, the headless browser that
 # works the page, the desktop files' validators, the manual pages' formatter and the package's,
-# poppler's tools that read back the quote letter printed to PDF, and minisign, which signs and
-# verifies price books as a factory would.
+# poppler's tools that read back the quote letter printed to PDF, minisign, which signs and
+# verifies price books as a factory would, and the PostgreSQL server that the register's tests
+# start in a folder of their own.
 test_only_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev minisign
+    libgtest-dev libgmock-dev libbenchmark-dev minisign postgresql-15
     clang libclang-rt-14-dev valgrind
     chromium chromium-driver python3-selenium
     desktop-file-utils appstream groff-base dpkg-dev file lintian poppler-utils

@@ -2,9 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMarginsF>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
@@ -12,6 +14,7 @@
 #include "desktop/qt_text.h"
 #include "report/letter_chart.h"
 #include "report/letter_html.h"
+#include "report/letter_texts.h"
 #include "window/chart_picture.h"
 
 namespace bagquote {
@@ -83,6 +86,23 @@ bool printLetter(const QuoteLetter& letter, QPrinter& printer) {
         painter.restore();
     }
     return painter.end();
+}
+
+std::unique_ptr<QPrinter> chooseLetterPrinter(const QString& documentName, QWidget* parent) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    setUpLetterPage(*printer);
+    printer->setDocName(documentName);
+    QPrintDialog printDialog(printer.get(), parent);
+    printDialog.setWindowTitle(toQString(kPrintLetterCaption));
+    if (printDialog.exec() != QDialog::Accepted) return nullptr;
+    return printer;
+}
+
+void printLetterOrSay(const QuoteLetter& letter, QPrinter& printer, QWidget* parent) {
+    if (!printLetter(letter, printer)) {
+        QMessageBox::warning(parent, toQString(kPrintLetterCaption),
+                             QStringLiteral("报价单未能打印：打印机或文件无法写入。"));
+    }
 }
 
 }  // namespace bagquote

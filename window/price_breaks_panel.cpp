@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/qt_text.h"
+#include "register/register_captions.h"
 #include "report/letter_chart.h"
 #include "window/chart_picture.h"
 
@@ -68,7 +69,8 @@ QLabel* chartLabel(const QuoteLetter& letter, QWidget* parent) {
 
 }  // namespace
 
-PriceBreaksPanel::PriceBreaksPanel(const QuoteLetter& letter, QWidget* parent) : QWidget(parent) {
+PriceBreaksPanel::PriceBreaksPanel(const QuoteLetter& letter, bool offersSaving, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("价格分档区"));
     table_ = breaksTable(letter, this);
     auto* prices = new QHBoxLayout;
@@ -87,12 +89,34 @@ PriceBreaksPanel::PriceBreaksPanel(const QuoteLetter& letter, QWidget* parent) :
     printButton_ = new QPushButton(toQString(kPrintLetterCaption) + QStringLiteral("…"), this);
     printButton_->setObjectName(toQString(kPrintLetterCaption));
     connect(printButton_, &QPushButton::clicked, this, &PriceBreaksPanel::printRequested);
+    auto* buttons = new QHBoxLayout;
+    if (offersSaving) {
+        saveButton_ = new QPushButton(toQString(kSaveQuoteCaption) + QStringLiteral("…"), this);
+        saveButton_->setObjectName(toQString(kSaveQuoteCaption));
+        connect(saveButton_, &QPushButton::clicked, this, &PriceBreaksPanel::saveRequested);
+        buttons->addWidget(saveButton_);
+    }
+    buttons->addWidget(printButton_);
+    if (offersSaving) {
+        registerButton_ =
+            new QPushButton(toQString(kRegisterWindowCaption) + QStringLiteral("…"), this);
+        registerButton_->setObjectName(toQString(kRegisterWindowCaption));
+        connect(registerButton_, &QPushButton::clicked, this, &PriceBreaksPanel::registerRequested);
+        buttons->addWidget(registerButton_);
+    }
+    buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(prices);
     layout->addWidget(cheaper);
-    layout->addWidget(printButton_, 0, Qt::AlignLeft);
+    layout->addLayout(buttons);
+}
+
+void PriceBreaksPanel::showSaved(const QString& number) {
+    if (saveButton_ == nullptr) return;
+    saveButton_->setText(toQString(kSavedQuoteCaption) + QStringLiteral("：") + number);
+    saveButton_->setEnabled(false);
 }
 
 }  // namespace bagquote

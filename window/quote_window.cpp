@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include <future>
 #include <utility>
@@ -75,6 +76,20 @@ void QuoteWindow::connectHandlers() {
             &PresetRadioButton::leftButtonPressed, this, [this] { applyLaminatedPreset(*form_); });
     connect(&controls_.get<QComboBox>(ControlId::styleList), &QComboBox::activated, this,
             [this] { applyStyleSelection(*form_); });
+    auto* registerKey = new QShortcut(QKeySequence(kRegisterWindowKey), this);
+    connect(registerKey, &QShortcut::activated, this, &QuoteWindow::registerRequested);
+}
+
+void QuoteWindow::loadForm(const QuoteForm& form) {
+    for (const TextField field : kAllTextFields) form_->setText(field, form.text(field));
+    auto& styles = controls_.get<QComboBox>(ControlId::styleList);
+    const int style = styles.findText(toQString(form.styleText()));
+    if (style >= 0) styles.setCurrentIndex(style);
+    controls_.get<QAbstractButton>(ControlId::plainFabric)
+        .setChecked(form.isChecked(Choice::plainFabric));
+    controls_.get<QAbstractButton>(ControlId::laminated)
+        .setChecked(form.isChecked(Choice::laminated));
+    controls_.get<QAbstractButton>(ControlId::invoice).setChecked(form.isChecked(Choice::invoice));
 }
 
 void QuoteWindow::usePriceBook(PriceBook book) {

@@ -13,6 +13,9 @@ namespace bagquote {
 class LinkOpener;
 class WindowQuoteForm;
 
+// The key that opens the register's window, "报价记录", from the quote window.
+inline constexpr QKeyCombination kRegisterWindowKey = Qt::CTRL | Qt::Key_R;
+
 // The program's one window: the form, its handlers and its keys. Quotes with the price book it
 // is given, whose version its version line shows. A quote's result goes to the presenter, links
 // to the opener.
@@ -28,9 +31,15 @@ public:
     void usePriceBook(PriceBook book);
     const PriceBook& priceBook() const { return book_; }
 
+    // Fills the form with another's texts, style and choices, as a person would have entered
+    // them; nothing is quoted until the quote button is pressed.
+    void loadForm(const QuoteForm& form);
+
 signals:
     // "退出" was clicked: the program ends at once.
     void exitRequested();
+    // The register's window was asked for by its key.
+    void registerRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

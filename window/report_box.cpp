@@ -3,15 +3,18 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <cmath>
 
 #include "desktop/qt_text.h"
+#include "register/quote_register.h"
+#include "register/register_captions.h"
 #include "window/letter_choice_dialog.h"
 #include "window/letter_printing.h"
 #include "window/price_breaks_panel.h"
+#include "window/register/quote_details_dialog.h"
+#include "window/register/quote_keeping.h"
 #include "window/report_box_look.h"
 #include "window/window_letter.h"
 
@@ -25,11 +28,12 @@ QLabel* reportLabel(const QMessageBox& box) {
 
 }  // namespace
 
-ReportBox::ReportBox(const QuoteResult& result)
+ReportBox::ReportBox(const QuoteResult& result, QuoteRegister* quoteRegister)
     : QMessageBox(QMessageBox::NoIcon, toQString(result.title), shownReport(result),
                   QMessageBox::Ok),
       asEntered_(result.asEntered),
-      book_(result.priceBook) {
+      book_(result.priceBook),
+      register_(quoteRegister) {
     giveReportBoxLook(*this, result);
     if (asEntered_ && book_ != nullptr && std::isfinite(result.figures.unitPrice)) {
         addPriceBreaks();
@@ -41,8 +45,13 @@ void ReportBox::addPriceBreaks() {
     const LetterMaking making = makeWindowLetter(*asEntered_, *book_, LetterLanguage::chinese);
     auto* grid = qobject_cast<QGridLayout*>(layout());
     if (!making.letter || grid == nullptr) return;
-    priceBreaks_ = new PriceBreaksPanel(*making.letter, this);
+    priceBreaks_ = new PriceBreaksPanel(*making.letter, register_ != nullptr, this);
     connect(priceBreaks_, &PriceBreaksPanel::printRequested, this, &ReportBox::printLetter);
+    connect(priceBreaks_, &PriceBreaksPanel::saveRequested, this, &ReportBox::saveQuote);
+    connect(priceBreaks_, &PriceBreaksPanel::registerRequested, this, [this] {
+        registerAsked_ = true;
+        accept();
+    });
     QWidget* buttons = findChild<QDialogButtonBox*>();
     int row = 0;
     int column = 0;
@@ -64,32 +73,68 @@ void ReportBox::showEvent(QShowEvent* event) {
     setFixedSize(size().expandedTo(layout()->totalMinimumSize()));
 }
 
+// The letter is saved, and numbered, once the print dialog is accepted: a letter that is not
+// printed saves nothing.
 void ReportBox::printLetter() {
     LetterChoiceDialog choiceDialog(*book_, this);
     if (choiceDialog.exec() != QDialog::Accepted) return;
     const LetterChoice choice = choiceDialog.choice();
-    const LetterMaking making =
-        makeWindowLetter(*asEntered_, *book_, choice.language, choice.currency);
+    LetterSettings settings = windowLetterSettings(choice.language, choice.currency);
+    settings.reference = savedNumber_;
+    LetterMaking making = makeWindowLetter(*asEntered_, *book_, settings);
     if (!making.letter) {
         QMessageBox::warning(this, windowTitle(), toQString(making.error));
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    setUpLetterPage(printer);
-    printer.setDocName(toQString(making.letter->reference));
-    QPrintDialog printDialog(&printer, this);
-    printDialog.setWindowTitle(toQString(kPrintLetterCaption));
-    if (printDialog.exec() != QDialog::Accepted) return;
-    if (!bagquote::printLetter(*making.letter, printer)) {
-        QMessageBox::warning(this, toQString(kPrintLetterCaption),
-                             QStringLiteral("报价单未能打印：打印机或文件无法写入。"));
+    const std::unique_ptr<QPrinter> printer =
+        chooseLetterPrinter(toQString(making.letter->reference), this);
+    if (!printer) return;
+    if (register_ != nullptr && !savedNumber_) {
+        const LetterRecord record{settings.language, settings.currency, settings.date};
+        if (const std::optional<std::string> number = keepQuote({}, record)) {
+            settings.reference = number;
+            making = makeWindowLetter(*asEntered_, *book_, settings);
+            if (!making.letter) return;  // made once already from the same form and book
+            printer->setDocName(toQString(*number));
+        }
     }
+    printLetterOrSay(*making.letter, *printer, this);
 }
 
-std::unique_ptr<ReportBox> makeReportBox(const QuoteResult& result) {
-    return std::make_unique<ReportBox>(result);
+void ReportBox::saveQuote() {
+    QuoteDetailsDialog detailsDialog(this);
+    if (detailsDialog.exec() != QDialog::Accepted) return;
+    keepQuote(detailsDialog.details(), std::nullopt);
+}
+
+std::optional<std::string> ReportBox::keepQuote(const CustomerDetails& details,
+                                                const std::optional<LetterRecord>& letter) {
+    if (register_ == nullptr || !asEntered_ || book_ == nullptr) return std::nullopt;
+    if (savedNumber_) return savedNumber_;
+    Outcome<std::string> saved = saveShownQuote(*register_, *asEntered_, *book_, details, letter);
+    if (!saved) {
+        QMessageBox::warning(this, toQString(kSaveQuoteCaption),
+                             unsavedQuoteMessage(saved.fault()));
+        return std::nullopt;
+    }
+    savedNumber_ = *saved;
+    if (priceBreaks_ != nullptr) priceBreaks_->showSaved(toQString(*saved));
+    return savedNumber_;
+}
+
+std::unique_ptr<ReportBox> makeReportBox(const QuoteResult& result, QuoteRegister* quoteRegister) {
+    return std::make_unique<ReportBox>(result, quoteRegister);
 }
 
 void showReportBox(const QuoteResult& result) { makeReportBox(result)->exec(); }
+
+ReportPresenter savingReportBoxes(QuoteRegister& quoteRegister,
+                                  std::function<void()> openRegister) {
+    return [&quoteRegister, openRegister = std::move(openRegister)](const QuoteResult& result) {
+        const std::unique_ptr<ReportBox> box = makeReportBox(result, &quoteRegister);
+        box->exec();
+        if (box->registerAsked() && openRegister) openRegister();
+    };
+}
 
 }  // namespace bagquote

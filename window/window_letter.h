@@ -10,9 +10,15 @@
 
 namespace bagquote {
 
-// The quote letter of a form as entered, as the window makes it: dated today, with the window's
-// contact details and the price breaks the page and bagquote-cli --breaks offer around the
-// entered quantity.
+// A letter as the window makes it: in the language and currency asked for, dated today, with
+// the window's contact details and no reference of the register yet.
+LetterSettings windowLetterSettings(LetterLanguage language,
+                                    const std::optional<std::string>& currency = std::nullopt);
+
+// The quote letter of a form as entered with those settings and the price breaks the page and
+// bagquote-cli --breaks offer around the entered quantity.
+LetterMaking makeWindowLetter(const QuoteForm& asEntered, const PriceBook& book,
+                              const LetterSettings& settings);
 LetterMaking makeWindowLetter(const QuoteForm& asEntered, const PriceBook& book,
                               LetterLanguage language,
                               const std::optional<std::string>& currency = std::nullopt);

@@ -191,6 +191,8 @@ TEST_F(ComparePricesTest, RefusesWhatItCannotCompare) {
               "the form's options set the rows of --batch"},
              {{"--compare-prices", builtIn_, builtIn_, "--prices", builtIn_}, "leave out --prices"},
              {{"--compare-prices", builtIn_, builtIn_, "--breaks", "1000"}, "cannot be combined"},
+             {{"--compare-prices", builtIn_, builtIn_, "--save"}, "saves nothing"},
+             {{"--compare-prices", builtIn_, builtIn_, "--customer", "ACME"}, "saves nothing"},
              {{"--compare-prices", builtIn_, builtIn_, "--batch", missing}, "cannot open"},
          }) {
         const CliRun run = runCliCapturing(refusal.arguments);

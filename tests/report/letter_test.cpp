@@ -32,7 +32,8 @@ LetterSettings settingsFor(LetterLanguage language, std::optional<std::string> c
     return {language,
             "2024-05-06",
             std::move(currency),
-            {"10000", "0000-0000000", "00000000000", "http://www.example.com"}};
+            {"10000", "0000-0000000", "00000000000", "http://www.example.com"},
+            std::nullopt};
 }
 
 struct GoldenLetter {

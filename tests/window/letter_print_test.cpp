@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -13,6 +12,7 @@
 
 #include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
+#include "printed_letter.h"
 #include "window/letter_choice_dialog.h"
 #include "window/letter_printing.h"
 #include "window/price_breaks_panel.h"
@@ -31,21 +31,6 @@ PriceBook bookWithRates() {
     return book;
 }
 
-// The text pdftotext finds in a PDF, its layout kept; empty when it cannot be read.
-QString pdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), path, "-"});
-    if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0) return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-QString pdfInfo(const QString& path) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral(PDFINFO), {path});
-    if (!pdfinfo.waitForFinished(20000) || pdfinfo.exitCode() != 0) return {};
-    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
-}
-
 // English by mouse, the book's second currency by keys.
 void chooseEnglishAndSecondCurrency(LetterChoiceDialog& dialog) {
     for (auto* button : dialog.findChildren<QRadioButton*>()) {
@@ -55,19 +40,6 @@ void chooseEnglishAndSecondCurrency(LetterChoiceDialog& dialog) {
     currencies->setFocus();
     QTest::keyClick(currencies, Qt::Key_Down);
     QTest::keyClick(currencies, Qt::Key_Down);
-}
-
-// The print dialog's own file field, as a person fills it: the whole name replaced, then Enter.
-void printIntoFile(QPrintDialog& dialog, const QString& path) {
-    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (fileName == nullptr || !fileName->isVisible()) {
-        dialog.reject();  // no printing to a file offered: the test's check of the PDF fails
-        return;
-    }
-    fileName->setFocus();
-    QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(fileName, path);
-    QTest::keyClick(fileName, Qt::Key_Return);
 }
 
 }  // namespace

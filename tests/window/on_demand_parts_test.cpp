@@ -1,13 +1,15 @@
 // The parts the window loads when first used: the window starts without Qt SVG, Print Support,
-// Network and libsodium; the first quote loads the report box's module with the first two, a
-// price check the update's module with the other two. A module that cannot be loaded still leaves
-// the report shown. The cases run in order in one process, as the program would meet them: a
-// library once loaded stays mapped.
+// SQLite, libpq, Network and libsodium; the first quote loads the report box's module with the
+// first four (the register's window comes with it, and the register brings libsodium for its
+// books' digests), a price check the update's module with Network and libsodium. A module that
+// cannot be loaded still leaves the report shown. The cases run in order in one process, as the
+// program would meet them: a library once loaded stays mapped.
 //
 // Qt SVG is the one that the window's first drawing maps all the same: the Fusion style draws a
 // group box's frame from a PNG picture, and Qt's image reader, which has no plugin of its own for
 // PNG, loads every image format plugin to ask it about the file, the SVG one among them.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -20,6 +22,7 @@
 
 #include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
+#include "register/register_captions.h"
 #include "report/quote_result.h"
 #include "window/on_demand/on_demand_parts.h"
 #include "window_test_support.h"
@@ -39,6 +42,8 @@ constexpr const char* kSvgLibrary = "libQt6Svg.so";
 constexpr const char* kPrintLibrary = "libQt6PrintSupport.so";
 constexpr const char* kNetworkLibrary = "libQt6Network.so";
 constexpr const char* kSigningLibrary = "libsodium.so";
+constexpr const char* kSqliteLibrary = "libsqlite3.so";
+constexpr const char* kPostgresLibrary = "libpq.so";
 
 // The program's window, quoting through the parts in `folder`.
 struct PartsWindow {
@@ -46,7 +51,13 @@ struct PartsWindow {
         : parts(folder),
           window(
               builtInPriceBook(),
-              [this](const QuoteResult& result) { parts.showReportBox(result); }, opener) {}
+              [this](const QuoteResult& result) { parts.showReportBox(result); }, opener) {
+        parts.linkQuoteWindow(
+            &window, QuoteWindowLink{[this]() -> const PriceBook& { return window.priceBook(); },
+                                     [this](const QuoteForm& form) { window.loadForm(form); }});
+        QObject::connect(&window, &QuoteWindow::registerRequested, &window,
+                         [this] { parts.showRegister(); });
+    }
 
     bool showExposed() {
         window.show();
@@ -103,19 +114,22 @@ private slots:
 
     void theWindowStartsWithoutThePartsLibraries() {
         PartsWindow ui(QStringLiteral(BAGQUOTE_MODULES_FOLDER));
-        for (const char* library : {kSvgLibrary, kPrintLibrary, kNetworkLibrary, kSigningLibrary,
-                                    BAGQUOTE_REPORT_BOX_MODULE, BAGQUOTE_PRICE_UPDATE_MODULE}) {
+        for (const char* library :
+             {kSvgLibrary, kPrintLibrary, kSqliteLibrary, kPostgresLibrary, kNetworkLibrary,
+              kSigningLibrary, BAGQUOTE_REPORT_BOX_MODULE, BAGQUOTE_PRICE_UPDATE_MODULE}) {
             QVERIFY2(!isMapped(library), library);
         }
         QVERIFY(ui.showExposed());
-        for (const char* library : {kPrintLibrary, kNetworkLibrary, kSigningLibrary,
-                                    BAGQUOTE_REPORT_BOX_MODULE, BAGQUOTE_PRICE_UPDATE_MODULE}) {
+        for (const char* library :
+             {kPrintLibrary, kSqliteLibrary, kPostgresLibrary, kNetworkLibrary, kSigningLibrary,
+              BAGQUOTE_REPORT_BOX_MODULE, BAGQUOTE_PRICE_UPDATE_MODULE}) {
             QVERIFY2(!isMapped(library), library);
         }
     }
 
     // The box the program shows: the report with the price breaks below it.
     void theFirstQuoteLoadsTheReportBoxPart() {
+        const UserDataFolder data;  // where the report box's register would be made
         PartsWindow ui(QStringLiteral(BAGQUOTE_MODULES_FOLDER));
         QVERIFY(ui.showExposed());
         for (int quote = 0; quote < 2; ++quote) {
@@ -128,13 +142,38 @@ private slots:
             QCOMPARE(seen.modality, Qt::ApplicationModal);
             QVERIFY(seen.priceBreaks);
         }
-        for (const char* library : {kSvgLibrary, kPrintLibrary, BAGQUOTE_REPORT_BOX_MODULE}) {
+        for (const char* library : {kSvgLibrary, kPrintLibrary, kSqliteLibrary, kPostgresLibrary,
+                                    BAGQUOTE_REPORT_BOX_MODULE}) {
             QVERIFY2(isMapped(library), library);
         }
-        for (const char* library :
-             {kNetworkLibrary, kSigningLibrary, BAGQUOTE_PRICE_UPDATE_MODULE}) {
+        for (const char* library : {kNetworkLibrary, BAGQUOTE_PRICE_UPDATE_MODULE}) {
             QVERIFY2(!isMapped(library), library);
         }
+    }
+
+    // The register's key opens the register's window from the report box's module; asked again,
+    // the same window comes back.
+    void theRegisterKeyOpensTheRegisterWindow() {
+        const UserDataFolder data;
+        PartsWindow ui(QStringLiteral(BAGQUOTE_MODULES_FOLDER));
+        QVERIFY(ui.showExposed());
+        const auto registerWindows = [] {
+            QList<QWidget*> found;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->isVisible() &&
+                    widget->windowTitle() == toQString(kRegisterWindowCaption)) {
+                    found.append(widget);
+                }
+            }
+            return found;
+        };
+        QTest::keyClick(&ui.window, Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE(registerWindows().size(), 1);
+        QWidget* first = registerWindows().front();
+        first->close();
+        QTest::keyClick(&ui.window, Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE(registerWindows().size(), 1);
+        QCOMPARE(registerWindows().front(), first);
     }
 
     void aPriceCheckLoadsThePriceUpdatePart() {

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "register/register_captions.h"
 #include "window/on_demand/price_update_part.h"
 #include "window/on_demand/report_box_part.h"
 #include "window/report_box_look.h"
@@ -50,10 +51,30 @@ QString OnDemandParts::modulePath(const char* fileName) const {
     return folder_ + QLatin1Char('/') + QString::fromUtf8(fileName);
 }
 
+void OnDemandParts::linkQuoteWindow(QWidget* quoteWindow, QuoteWindowLink link) {
+    quoteWindow_ = quoteWindow;
+    link_ = std::move(link);
+}
+
+ReportBoxPart* OnDemandParts::reportBoxPart() {
+    auto* part = loadedPart<ReportBoxPart>(reportBox_, modulePath(BAGQUOTE_REPORT_BOX_MODULE));
+    if (part != nullptr && !reportBoxLinked_) {
+        part->linkQuoteWindow(quoteWindow_, link_);
+        reportBoxLinked_ = true;
+    }
+    return part;
+}
+
 void OnDemandParts::showReportBox(const QuoteResult& result) {
-    if (auto* part = loadedPart<ReportBoxPart>(reportBox_, modulePath(BAGQUOTE_REPORT_BOX_MODULE)))
-        return part->showReportBox(result);
+    if (ReportBoxPart* part = reportBoxPart()) return part->showReportBox(result);
     showReportAlone(result);
+}
+
+void OnDemandParts::showRegister() {
+    if (ReportBoxPart* part = reportBoxPart()) return part->showRegister();
+    const QString caption = toQString(kRegisterWindowCaption);
+    QMessageBox::warning(quoteWindow_, caption,
+                         caption + QStringLiteral("无法打开：") + reportBox_.errorString());
 }
 
 std::unique_ptr<QObject> OnDemandParts::startPriceCheck(

@@ -1,10 +1,14 @@
-// The module that holds the report box: what the window loads at its first quote.
+// The module that holds the report box and the register's window: what the window loads at its
+// first quote, or when the register is first asked for.
 
 #include <QObject>
 #include <QtPlugin>
 
+#include <memory>
+#include <utility>
+
 #include "window/on_demand/report_box_part.h"
-#include "window/report_box.h"
+#include "window/register/register_desk.h"
 
 namespace bagquote {
 
@@ -14,7 +18,20 @@ class ReportBoxPlugin final : public QObject, public ReportBoxPart {
     Q_INTERFACES(bagquote::ReportBoxPart)
 
 public:
-    void showReportBox(const QuoteResult& result) override { bagquote::showReportBox(result); }
+    void linkQuoteWindow(QWidget* quoteWindow, QuoteWindowLink link) override {
+        desk_ = std::make_unique<RegisterDesk>(quoteWindow, std::move(link));
+    }
+    void showReportBox(const QuoteResult& result) override { desk().showReportBox(result); }
+    void showRegister() override { desk().showRegister(); }
+
+private:
+    // A part that was never linked shows its boxes without an owner.
+    RegisterDesk& desk() {
+        if (!desk_) desk_ = std::make_unique<RegisterDesk>(nullptr, QuoteWindowLink{});
+        return *desk_;
+    }
+
+    std::unique_ptr<RegisterDesk> desk_;
 };
 
 }  // namespace bagquote

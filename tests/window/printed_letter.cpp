@@ -1,0 +1,35 @@
+#include "printed_letter.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+namespace bagquote::testing {
+
+QString pdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), path, "-"});
+    if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0) return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+QString pdfInfo(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral(PDFINFO), {path});
+    if (!pdfinfo.waitForFinished(20000) || pdfinfo.exitCode() != 0) return {};
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+void printIntoFile(QPrintDialog& dialog, const QString& path) {
+    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (fileName == nullptr || !fileName->isVisible()) {
+        dialog.reject();
+        return;
+    }
+    fileName->setFocus();
+    QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fileName, path);
+    QTest::keyClick(fileName, Qt::Key_Return);
+}
+
+}  // namespace bagquote::testing
