@@ -160,16 +160,16 @@ function startPage(engine, bookText) {
     whenQuotesArrive(quotesArrival, form, letter, builtInVersion);
 }
 
-// Before the first paint the page's script does nothing but wait for it (the browser already
-// fetches the engine, as the page's HTML asks): the page is painted as soon as its static copy
-// would be.
+// Before the first paint the page's script only asks the host for the book (the browser already
+// fetches the engine, as the page's HTML asks), so that the engine no longer waits for the host's
+// answer once it is there: the page is painted as soon as its static copy would be. Then the
+// engine starts, its WebAssembly compiling away from the page's thread while the same task wires
+// the page; the focus follows in a task of its own.
 function openPage() {
+    const bookText = fetchPriceBookText();
     const painted = afterFirstPaint();
-    // The engine, the book and the focus come in the task after the one that wires the page.
-    const wired = painted.then(nextTask);
-    const engine = new ArrivingCore(wired);
-    painted.then(() => startPage(engine, wired.then(fetchPriceBookText)));
-    wired.then(focusQuoteButton);
+    const engine = new ArrivingCore(painted);
+    painted.then(() => startPage(engine, bookText)).then(nextTask).then(focusQuoteButton);
 }
 
 openPage();
