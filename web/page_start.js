@@ -125,9 +125,11 @@ function whenQuotesArrive(quotesArrival, form, letter, builtInVersion) {
     });
 }
 
-// Once the page is painted: the fields wired; the engine's start follows, each step of it a task
-// of its own. On a busy processor a task waits for it long past its own work, and Lighthouse
-// counts each beyond 50 ms at four times its length: many short tasks block less than few long.
+// The fields wired, before the first paint: a few milliseconds of listeners that need no layout,
+// where waiting for the paint and then a task cost the visitor the next frame and more. The
+// engine's start follows the paint, each step of it a task of its own. On a busy processor a task
+// waits for it long past its own work, and Lighthouse counts each beyond 50 ms at four times its
+// length: many short tasks block less than few long.
 function startPage(engine, bookText) {
     const byId = (id) => document.getElementById(id);
     const builtInVersion = byId('versionLabel').textContent;
@@ -160,16 +162,16 @@ function startPage(engine, bookText) {
     whenQuotesArrive(quotesArrival, form, letter, builtInVersion);
 }
 
-// Before the first paint the page's script only asks the host for the book (the browser already
-// fetches the engine, as the page's HTML asks), so that the engine no longer waits for the host's
-// answer once it is there: the page is painted as soon as its static copy would be. Then the
-// engine starts, its WebAssembly compiling away from the page's thread while the same task wires
-// the page; the focus follows in a task of its own.
+// Before the first paint the page's script asks the host for the book (the browser already
+// fetches the engine, as the page's HTML asks), so that the engine does not wait for the host's
+// answer once it is there, and wires the fields: the page is painted as soon as its static copy
+// would be, ready for typing and presses. Then the engine starts, its WebAssembly compiling away
+// from the page's thread, and the focus comes in the same task.
 function openPage() {
     const bookText = fetchPriceBookText();
     const painted = afterFirstPaint();
-    const engine = new ArrivingCore(painted);
-    painted.then(() => startPage(engine, bookText)).then(nextTask).then(focusQuoteButton);
+    startPage(new ArrivingCore(painted), bookText);
+    painted.then(focusQuoteButton);
 }
 
 openPage();
