@@ -93,7 +93,10 @@ function afterFirstPaint() {
 }
 
 // The rest of a piece of work in a task of its own, so that no one task holds up the page long.
+// Where the browser has scheduler.yield the rest comes before the tasks that queued meanwhile
+// (timers, loads), a few milliseconds sooner on a busy processor than a timer's.
 function nextTask() {
+    if (self.scheduler && scheduler.yield) return scheduler.yield();
     return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
