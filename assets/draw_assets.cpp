@@ -24,6 +24,11 @@ constexpr QColor kFabricSide{31, 104, 64};
 constexpr QColor kFabricEdge{20, 70, 45};
 constexpr QColor kMeasure{200, 30, 30};
 constexpr QColor kInk{40, 40, 40};
+// JPEG quality of the picture at its natural size and at double density. At double density a
+// block's artefacts are half as large on the screen, where 75 cannot be told from 90 but saves a
+// quarter of the file, the largest a phone's first visit to the web page loads.
+constexpr int kPictureQuality = 90;
+constexpr int kDoubleDensityPictureQuality = 75;
 
 QFont chineseFont(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Noto Sans CJK SC"));
@@ -160,9 +165,10 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
-    bool saved =
-        drawPicture(1).save(output.filePath(QStringLiteral("bag_picture.jpg")), "JPG", 90) &&
-        drawPicture(2).save(output.filePath(QStringLiteral("bag_picture@2x.jpg")), "JPG", 90);
+    bool saved = drawPicture(1).save(output.filePath(QStringLiteral("bag_picture.jpg")), "JPG",
+                                     kPictureQuality) &&
+                 drawPicture(2).save(output.filePath(QStringLiteral("bag_picture@2x.jpg")), "JPG",
+                                     kDoubleDensityPictureQuality);
     for (const int size : kIconSizes) {
         const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
         const QString file = folder + QStringLiteral("/%1.png").arg(QLatin1String(BAGQUOTE_APP_ID));

@@ -12,11 +12,13 @@ configured host serves it (bench/web_static_server.py: precompressed copies, rev
   load from the HTTP cache, past the page's service worker (which the static copy lacks);
 - a real click on "点我报价" to the report dialog open and to its first frame: the first after
   the page is ready, then the median of 20;
-- one press with its report and price breaks inside the page.
+- one press with its report and price breaks inside the page;
+and the machine's load average before and after, which the timings follow.
 
     bench/web_benchmark.py SITE_DIR [ROUNDS]
 """
 
+import os
 import pathlib
 import re
 import shutil
@@ -179,7 +181,12 @@ def clicks_and_press(work, page_url):
     return clicks, press_us
 
 
+def load_average():
+    return "/".join(f"{load:.1f}" for load in os.getloadavg())
+
+
 def main():
+    print(f"Load average before: {load_average()}")
     with tempfile.TemporaryDirectory(prefix="bagquote-web-benchmark-") as work:
         print("A first visit, as the host sends it (the service worker's fetches included):")
         for density in (1, 2):
@@ -220,6 +227,7 @@ def main():
           f"{statistics.median(c[0] for c in rest):.2f} / "
           f"{statistics.median(c[1] for c in rest):.2f} ms ({len(rest)} clicks)")
     print(f"One press with its report and seven price breaks in the page: {press_us:.1f} µs")
+    print(f"Load average after: {load_average()}")
 
 
 if __name__ == "__main__":

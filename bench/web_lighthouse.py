@@ -2,7 +2,8 @@
 """Lighthouse (npm, bench/web_lighthouse/node_modules) on the web edition with Debian's Chromium,
 mobile settings and Lighthouse's simulated throttling, the site served as a configured host
 serves it (precompressed copies, application/wasm). Prints each run's four category scores and
-the performance figures, and the best performance score.
+the performance figures, the lowest and best performance score, and the machine's load average
+before and after (Lighthouse's blocking time follows the load).
 
     bench/web_lighthouse.py SITE_DIR [RUNS]
 """
@@ -45,16 +46,21 @@ def failed_audits(result):
                   audit.get("scoreDisplayMode") in ("binary", "numeric", "metricSavings"))
 
 
+def load_average():
+    return "/".join(f"{load:.1f}" for load in os.getloadavg())
+
+
 def main():
     server, url = web_static_server.serve(SITE_DIR)
-    best = 0
+    performance = []
+    print(f"load average before: {load_average()}")
     try:
         for run in range(1, RUNS + 1):
             result = run_once(url + "index.html")
             scores = {c: result["categories"][c]["score"] for c in CATEGORIES}
             figures = ", ".join(f"{short} {result['audits'][audit]['displayValue']}"
                                 for audit, short in FIGURES.items())
-            best = max(best, scores["performance"])
+            performance.append(scores["performance"])
             print(f"run {run}: " + ", ".join(f"{c} {s:.2f}" for c, s in scores.items()))
             print(f"  {figures}")
             below = failed_audits(result)
@@ -62,7 +68,9 @@ def main():
                 print(f"  audits below full marks: {', '.join(below)}")
     finally:
         server.shutdown()
-    print(f"best performance of {RUNS}: {best:.2f}")
+    print(f"load average after: {load_average()}")
+    print(f"performance of {RUNS} runs in a row: lowest {min(performance):.2f}, "
+          f"best {max(performance):.2f}")
 
 
 if __name__ == "__main__":

@@ -93,7 +93,10 @@ function afterFirstPaint() {
 }
 
 // The rest of a piece of work in a task of its own, so that no one task holds up the page long.
+// Where the browser has scheduler.yield the rest comes before the tasks that queued meanwhile
+// (timers, loads), a few milliseconds sooner on a busy processor than a timer's.
 function nextTask() {
+    if (self.scheduler && scheduler.yield) return scheduler.yield();
     return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
@@ -125,9 +128,11 @@ function whenQuotesArrive(quotesArrival, form, letter, builtInVersion) {
     });
 }
 
-// Once the page is painted: the fields wired; the engine's start follows, each step of it a task
-// of its own. On a busy processor a task waits for it long past its own work, and Lighthouse
-// counts each beyond 50 ms at four times its length: many short tasks block less than few long.
+// The fields wired, before the first paint: a few milliseconds of listeners that need no layout,
+// where waiting for the paint and then a task cost the visitor the next frame and more. The
+// engine's start follows the paint, each step of it a task of its own. On a busy processor a task
+// waits for it long past its own work, and Lighthouse counts each beyond 50 ms at four times its
+// length: many short tasks block less than few long.
 function startPage(engine, bookText) {
     const byId = (id) => document.getElementById(id);
     const builtInVersion = byId('versionLabel').textContent;
@@ -160,16 +165,16 @@ function startPage(engine, bookText) {
     whenQuotesArrive(quotesArrival, form, letter, builtInVersion);
 }
 
-// Before the first paint the page's script does nothing but wait for it (the browser already
-// fetches the engine, as the page's HTML asks): the page is painted as soon as its static copy
-// would be.
+// Before the first paint the page's script asks the host for the book (the browser already
+// fetches the engine, as the page's HTML asks), so that the engine does not wait for the host's
+// answer once it is there, and wires the fields: the page is painted as soon as its static copy
+// would be, ready for typing and presses. Then the engine starts, its WebAssembly compiling away
+// from the page's thread, and the focus comes in the same task.
 function openPage() {
+    const bookText = fetchPriceBookText();
     const painted = afterFirstPaint();
-    // The engine, the book and the focus come in the task after the one that wires the page.
-    const wired = painted.then(nextTask);
-    const engine = new ArrivingCore(wired);
-    painted.then(() => startPage(engine, wired.then(fetchPriceBookText)));
-    wired.then(focusQuoteButton);
+    startPage(new ArrivingCore(painted), bookText);
+    painted.then(focusQuoteButton);
 }
 
 openPage();

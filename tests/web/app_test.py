@@ -236,28 +236,32 @@ class AppTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script(QUOTE), cli_report())
         self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
 
-    def test_the_fields_take_typing_before_the_engine_and_a_press_waits_for_it(self):
-        self.site.close()
-        self.site = page_session.SiteCopy(SITE_DIR, delays={".wasm": 3})
-        self.driver.get(self.site.page)
-        WebDriverWait(self.driver, 3).until(lambda d: d.execute_script(
-            "return document.readyState === 'complete' || "
-            "performance.getEntriesByName('bagquote-usable').length > 0"))
-        quantity = self.driver.find_element("id", "quantity")
-        quantity.clear()
-        quantity.send_keys("3000")
-        self.driver.find_element("id", "quoteButton").click()
-        self.assertFalse(self.driver.execute_script(
-            "return document.documentElement.dataset.ready === 'true' || "
-            "document.getElementById('reportDialog').open"), "the engine came too soon to tell")
-        page_session.wait_until_ready(self.driver)
-        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
-            "return document.getElementById('reportDialog').open"))
-        self.assertEqual(self.driver.execute_script(
-            "return document.getElementById('reportText').textContent"),
-            json.loads(subprocess.run([CLI, "--json", "--quantity=3000"], check=True,
-                                      capture_output=True).stdout)["report"])
-        self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
+    def test_the_fields_take_typing_before_the_engine_and_book_and_a_press_waits_for_them(self):
+        # The engine's WebAssembly late, then the price book, which the page asks for before its
+        # first paint: neither may hold up the wiring, and a press waits for both.
+        for late in (".wasm", ".json"):
+            with self.subTest(late=late):
+                self.site.close()
+                self.site = page_session.SiteCopy(SITE_DIR, delays={late: 3})
+                self.driver.get(self.site.page)
+                WebDriverWait(self.driver, 3).until(lambda d: d.execute_script(
+                    "return document.readyState === 'complete' || "
+                    "performance.getEntriesByName('bagquote-usable').length > 0"))
+                quantity = self.driver.find_element("id", "quantity")
+                quantity.clear()
+                quantity.send_keys("3000")
+                self.driver.find_element("id", "quoteButton").click()
+                self.assertFalse(self.driver.execute_script(
+                    "return document.documentElement.dataset.ready === 'true' || "
+                    "document.getElementById('reportDialog').open"), "it came too soon to tell")
+                page_session.wait_until_ready(self.driver)
+                WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+                    "return document.getElementById('reportDialog').open"))
+                self.assertEqual(self.driver.execute_script(
+                    "return document.getElementById('reportText').textContent"),
+                    json.loads(subprocess.run([CLI, "--json", "--quantity=3000"], check=True,
+                                              capture_output=True).stdout)["report"])
+                self.assertEqual(self.driver.execute_script("return window.pageErrors"), [])
 
     def test_an_engine_that_cannot_be_loaded_is_told(self):
         (self.site.path / "bagquote-core.wasm").unlink()
