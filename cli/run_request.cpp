@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_quote.h"
+#include "cli/batch/batch_quote.h"
 #include "cli/break_list.h"
 #include "cli/cli_messages.h"
 #include "cli/exit_codes.h"

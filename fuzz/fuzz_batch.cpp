@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/batch_quote.h"
+#include "cli/batch/batch_quote.h"
 #include "cli/cli_options.h"
 #include "engine/prices/built_in_price_book.h"
 #include "fuzz_check.h"

@@ -15,13 +15,13 @@
 #include "engine/form/form_defaults.h"
 #include "report/quote_result.h"
 #include "window/contact_details.h"
-#include "window/form_builder.h"
-#include "window/form_label.h"
-#include "window/form_layout_qt.h"
-#include "window/keyboard_navigator.h"
-#include "window/preset_radio_button.h"
+#include "window/form/form_builder.h"
+#include "window/form/form_label.h"
+#include "window/form/form_layout_qt.h"
+#include "window/form/keyboard_navigator.h"
+#include "window/form/preset_radio_button.h"
+#include "window/form/window_quote_form.h"
 #include "window/window_art.h"
-#include "window/window_quote_form.h"
 
 namespace bagquote {
 

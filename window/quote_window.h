@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/prices/price_book.h"
-#include "window/controls_by_id.h"
+#include "window/form/controls_by_id.h"
 #include "window/report_presenter.h"
 
 namespace bagquote {

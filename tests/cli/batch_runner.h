@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch_quote.h"
+#include "cli/batch/batch_quote.h"
 #include "cli/cli_options.h"
 #include "engine/prices/built_in_price_book.h"
 

@@ -15,9 +15,9 @@
 #include "layout/form_table.h"
 #include "report/report_text.h"
 #include "window/contact_details.h"
-#include "window/form_label.h"
-#include "window/hyperlink_label.h"
-#include "window/report_box.h"
+#include "window/form/form_label.h"
+#include "window/form/hyperlink_label.h"
+#include "window/report_box/report_box.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "layout/form_table.h"
-#include "window/form_layout_qt.h"
+#include "window/form/form_layout_qt.h"
 #include "window/window_art.h"
 #include "window_test_support.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "layout/form_table.h"
-#include "window/controls_by_id.h"
+#include "window/form/controls_by_id.h"
 
 namespace bagquote {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "desktop/qt_text.h"
 #include "window/contact_details.h"
-#include "window/hyperlink_label.h"
+#include "window/form/hyperlink_label.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

@@ -13,11 +13,11 @@
 #include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
 #include "printed_letter.h"
-#include "window/letter_choice_dialog.h"
-#include "window/letter_printing.h"
-#include "window/price_breaks_panel.h"
-#include "window/report_box.h"
-#include "window/window_letter.h"
+#include "window/report_box/letter_choice_dialog.h"
+#include "window/report_box/letter_printing.h"
+#include "window/report_box/price_breaks_panel.h"
+#include "window/report_box/report_box.h"
+#include "window/report_box/window_letter.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

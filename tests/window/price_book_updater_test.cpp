@@ -21,8 +21,8 @@
 #include "signing/public_key.h"
 #include "signing/secret_key.h"
 #include "signing/signature.h"
-#include "window/form_label.h"
-#include "window/price_book_updater.h"
+#include "window/form/form_label.h"
+#include "window/price_update/price_book_updater.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

@@ -15,7 +15,7 @@
 #include "desktop/price_book_choice.h"
 #include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
-#include "window/form_label.h"
+#include "window/form/form_label.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

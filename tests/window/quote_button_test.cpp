@@ -14,7 +14,7 @@
 #include "engine/form/bag_styles.h"
 #include "engine/prices/built_in_price_book.h"
 #include "window/desktop_link_opener.h"
-#include "window/report_box.h"
+#include "window/report_box/report_box.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

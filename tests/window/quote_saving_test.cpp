@@ -28,10 +28,10 @@
 #include "printed_letter.h"
 #include "register/quote_register.h"
 #include "register/register_clock.h"
-#include "window/letter_choice_dialog.h"
-#include "window/price_breaks_panel.h"
 #include "window/register/quote_details_dialog.h"
-#include "window/report_box.h"
+#include "window/report_box/letter_choice_dialog.h"
+#include "window/report_box/price_breaks_panel.h"
+#include "window/report_box/report_box.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

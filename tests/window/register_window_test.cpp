@@ -31,14 +31,14 @@
 #include "printed_letter.h"
 #include "register/quote_register.h"
 #include "register/register_clock.h"
-#include "window/price_breaks_panel.h"
 #include "window/register/quote_details_dialog.h"
 #include "window/register/register_table_model.h"
 #include "window/register/register_window.h"
 #include "window/register/requote_dialog.h"
 #include "window/register/saved_quote_dialog.h"
 #include "window/register/status_dialog.h"
-#include "window/report_box.h"
+#include "window/report_box/price_breaks_panel.h"
+#include "window/report_box/report_box.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

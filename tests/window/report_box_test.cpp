@@ -18,9 +18,9 @@
 #include "report/cheaper_order.h"
 #include "report/price_breaks.h"
 #include "report/report_text.h"
-#include "window/letter_choice_dialog.h"
-#include "window/price_breaks_panel.h"
-#include "window/report_box.h"
+#include "window/report_box/letter_choice_dialog.h"
+#include "window/report_box/price_breaks_panel.h"
+#include "window/report_box/report_box.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

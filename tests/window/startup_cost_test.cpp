@@ -13,7 +13,7 @@
 #include <tuple>
 
 #include "layout/form_table.h"
-#include "window/form_fonts.h"
+#include "window/form/form_fonts.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

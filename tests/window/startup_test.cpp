@@ -12,7 +12,7 @@
 
 #include "desktop/qt_text.h"
 #include "layout/form_table.h"
-#include "window/form_layout_qt.h"
+#include "window/form/form_layout_qt.h"
 #include "window_test_support.h"
 
 using namespace bagquote;

@@ -1,6 +1,6 @@
 #include "window_test_support.h"
 #include "engine/prices/built_in_price_book.h"
-#include "window/form_label.h"
+#include "window/form/form_label.h"
 
 #include <QApplication>
 #include <QTest>

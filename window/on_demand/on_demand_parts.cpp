@@ -9,7 +9,7 @@
 #include "register/register_captions.h"
 #include "window/on_demand/price_update_part.h"
 #include "window/on_demand/report_box_part.h"
-#include "window/report_box_look.h"
+#include "window/report_box/report_box_look.h"
 
 namespace bagquote {
 namespace {

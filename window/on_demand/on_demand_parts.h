@@ -10,7 +10,7 @@
 
 #include "engine/prices/price_book.h"
 #include "report/quote_result.h"
-#include "window/price_book_updater.h"
+#include "window/price_update/price_book_updater.h"
 #include "window/register/quote_window_link.h"
 
 class QWidget;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/prices/price_book.h"
-#include "window/price_book_updater.h"
+#include "window/price_update/price_book_updater.h"
 
 namespace bagquote {
 

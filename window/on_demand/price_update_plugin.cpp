@@ -8,7 +8,7 @@
 
 #include "signing/public_key.h"
 #include "window/on_demand/price_update_part.h"
-#include "window/price_book_updater.h"
+#include "window/price_update/price_book_updater.h"
 
 namespace bagquote {
 

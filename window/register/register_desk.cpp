@@ -9,7 +9,7 @@
 #include "register/register_captions.h"
 #include "window/register/quote_keeping.h"
 #include "window/register/register_window.h"
-#include "window/report_box.h"
+#include "window/report_box/report_box.h"
 
 namespace bagquote {
 

@@ -12,9 +12,9 @@
 #include "register/register_captions.h"
 #include "register/register_clock.h"
 #include "report/letter_text.h"
-#include "window/letter_printing.h"
-#include "window/price_breaks_panel.h"
-#include "window/window_letter.h"
+#include "window/report_box/letter_printing.h"
+#include "window/report_box/price_breaks_panel.h"
+#include "window/report_box/window_letter.h"
 
 namespace bagquote {
 namespace {

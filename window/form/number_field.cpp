@@ -1,4 +1,4 @@
-#include "window/number_field.h"
+#include "window/form/number_field.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>

@@ -1,4 +1,4 @@
-#include "window/price_check_stamp.h"
+#include "window/price_update/price_check_stamp.h"
 
 #include <QFile>
 

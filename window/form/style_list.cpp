@@ -1,4 +1,4 @@
-#include "window/style_list.h"
+#include "window/form/style_list.h"
 
 #include <QAbstractItemView>
 #include <QProxyStyle>

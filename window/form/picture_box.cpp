@@ -1,4 +1,4 @@
-#include "window/picture_box.h"
+#include "window/form/picture_box.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>

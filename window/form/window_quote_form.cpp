@@ -1,4 +1,4 @@
-#include "window/window_quote_form.h"
+#include "window/form/window_quote_form.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

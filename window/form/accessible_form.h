@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/controls_by_id.h"
+#include "window/form/controls_by_id.h"
 
 namespace bagquote {
 

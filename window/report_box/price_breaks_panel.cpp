@@ -1,4 +1,4 @@
-#include "window/price_breaks_panel.h"
+#include "window/report_box/price_breaks_panel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,7 +10,7 @@
 #include "desktop/qt_text.h"
 #include "register/register_captions.h"
 #include "report/letter_chart.h"
-#include "window/chart_picture.h"
+#include "window/report_box/chart_picture.h"
 
 namespace bagquote {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/form_builder.h"
+#include "window/form/form_builder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,15 +17,15 @@
 #include "engine/form/bag_styles.h"
 #include "engine/form/form_defaults.h"
 #include "engine/form/number_field_rules.h"
-#include "window/accessible_form.h"
-#include "window/form_fonts.h"
-#include "window/form_label.h"
-#include "window/form_layout_qt.h"
-#include "window/hyperlink_label.h"
-#include "window/number_field.h"
-#include "window/picture_box.h"
-#include "window/preset_radio_button.h"
-#include "window/style_list.h"
+#include "window/form/accessible_form.h"
+#include "window/form/form_fonts.h"
+#include "window/form/form_label.h"
+#include "window/form/form_layout_qt.h"
+#include "window/form/hyperlink_label.h"
+#include "window/form/number_field.h"
+#include "window/form/picture_box.h"
+#include "window/form/preset_radio_button.h"
+#include "window/form/style_list.h"
 
 namespace bagquote {
 namespace {

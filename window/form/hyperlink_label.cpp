@@ -1,10 +1,10 @@
-#include "window/hyperlink_label.h"
+#include "window/form/hyperlink_label.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "window/control_text.h"
-#include "window/form_layout_qt.h"
+#include "window/form/control_text.h"
+#include "window/form/form_layout_qt.h"
 #include "window/link_opener.h"
 
 namespace bagquote {

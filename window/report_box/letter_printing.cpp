@@ -1,4 +1,4 @@
-#include "window/letter_printing.h"
+#include "window/report_box/letter_printing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMarginsF>
@@ -15,7 +15,7 @@
 #include "report/letter_chart.h"
 #include "report/letter_html.h"
 #include "report/letter_texts.h"
-#include "window/chart_picture.h"
+#include "window/report_box/chart_picture.h"
 
 namespace bagquote {
 namespace {

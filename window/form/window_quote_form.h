@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/form/quote_form.h"
-#include "window/controls_by_id.h"
+#include "window/form/controls_by_id.h"
 
 namespace bagquote {
 

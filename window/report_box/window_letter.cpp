@@ -1,4 +1,4 @@
-#include "window/window_letter.h"
+#include "window/report_box/window_letter.h"
 
 #include <QDate>
 

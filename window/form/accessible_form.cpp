@@ -1,4 +1,4 @@
-#include "window/accessible_form.h"
+#include "window/form/accessible_form.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,8 +9,8 @@
 
 #include "desktop/qt_text.h"
 #include "layout/form_table.h"
-#include "window/form_label.h"
-#include "window/hyperlink_label.h"
+#include "window/form/form_label.h"
+#include "window/form/hyperlink_label.h"
 
 namespace bagquote {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/chart_picture.h"
+#include "window/report_box/chart_picture.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,4 +1,4 @@
-#include "window/price_book_updater.h"
+#include "window/price_update/price_book_updater.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,7 +15,7 @@
 #include "desktop/atomic_file.h"
 #include "desktop/qt_text.h"
 #include "signing/signature.h"
-#include "window/price_check_stamp.h"
+#include "window/price_update/price_check_stamp.h"
 
 namespace bagquote {
 namespace {

@@ -1,9 +1,9 @@
-#include "window/form_label.h"
+#include "window/form/form_label.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "window/control_text.h"
+#include "window/form/control_text.h"
 
 namespace bagquote {
 

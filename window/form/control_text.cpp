@@ -1,4 +1,4 @@
-#include "window/control_text.h"
+#include "window/form/control_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "window/letter_choice_dialog.h"
+#include "window/report_box/letter_choice_dialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

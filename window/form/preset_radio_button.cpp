@@ -1,4 +1,4 @@
-#include "window/preset_radio_button.h"
+#include "window/form/preset_radio_button.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "cli/batch_pipeline.h"
+#include "cli/batch/batch_pipeline.h"
 
 #include <array>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "cli/batch_row_output.h"
+#include "cli/batch/batch_row_output.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
-#include "cli/batch_quote.h"
+#include "cli/batch/batch_quote.h"
 
 #include <optional>
 #include <string>
 
-#include "cli/batch_pipeline.h"
-#include "cli/batch_row_output.h"
+#include "cli/batch/batch_pipeline.h"
+#include "cli/batch/batch_row_output.h"
 #include "cli/cli_messages.h"
 #include "cli/exit_codes.h"
 #include "orders/batch_header.h"

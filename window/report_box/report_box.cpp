@@ -1,4 +1,4 @@
-#include "window/report_box.h"
+#include "window/report_box/report_box.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -10,13 +10,13 @@
 #include "desktop/qt_text.h"
 #include "register/quote_register.h"
 #include "register/register_captions.h"
-#include "window/letter_choice_dialog.h"
-#include "window/letter_printing.h"
-#include "window/price_breaks_panel.h"
 #include "window/register/quote_details_dialog.h"
 #include "window/register/quote_keeping.h"
-#include "window/report_box_look.h"
-#include "window/window_letter.h"
+#include "window/report_box/letter_choice_dialog.h"
+#include "window/report_box/letter_printing.h"
+#include "window/report_box/price_breaks_panel.h"
+#include "window/report_box/report_box_look.h"
+#include "window/report_box/window_letter.h"
 
 namespace bagquote {
 namespace {

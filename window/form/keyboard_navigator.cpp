@@ -1,4 +1,4 @@
-#include "window/keyboard_navigator.h"
+#include "window/form/keyboard_navigator.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "cli/batch_row_output.h"
+#include "cli/batch/batch_row_output.h"
 #include "orders/batch_rows.h"
 #include "orders/csv_reader.h"
 #include "orders/text_encoding.h"

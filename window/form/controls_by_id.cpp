@@ -1,4 +1,4 @@
-#include "window/controls_by_id.h"
+#include "window/form/controls_by_id.h"
 
 #include <QtGlobal>
 
