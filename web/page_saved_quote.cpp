@@ -17,9 +17,8 @@ std::string savedQuoteSummaryJson(const QuoteForm& form, const PriceBook& book) 
     MemoryForm copy = MemoryForm::copyOf(form);
     const QuoteResult result = runQuote(copy, book);
     const QuotedForm& quoted = result.form;
-    const std::string size = quoted.text(TextField::width) + "×" +
-                             quoted.text(TextField::height) + "×" +
-                             quoted.text(TextField::side) + " cm";
+    const std::string size = quoted.text(TextField::width) + "×" + quoted.text(TextField::height) +
+                             "×" + quoted.text(TextField::side) + " cm";
     std::string out;
     JsonObjectWriter summary(out);
     summary.add("unitPrice", result.unitPriceText());
