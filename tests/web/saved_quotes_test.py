@@ -217,7 +217,8 @@ class SavedQuotesTest(LetterTest):
     def test_the_keyboard_reaches_my_quotes_after_the_windows_last_control(self):
         self.open()
         self.script("document.getElementById('quoteButton').focus()")
-        self.keys(Keys.SHIFT + Keys.TAB)
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB) \
+            .key_up(Keys.SHIFT).perform()
         self.assertEqual(self.script("return document.activeElement.id"), "myQuotesButton")
         self.keys(Keys.ENTER)
         WebDriverWait(self.driver, 5).until(
