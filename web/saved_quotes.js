@@ -85,9 +85,14 @@ class SavedQuotes {
         const timeCell = row.insertCell();
         timeCell.id = `savedQuote-${record.id}`;
         timeCell.textContent = localSavedTime(record.savedAt);
-        for (const text of [record.summary.styleAndSize, record.summary.quantity,
-            record.summary.unitPrice]) {
-            row.insertCell().textContent = text;
+        // Each cell names its column too, for a phone, where the head row is not shown.
+        const { summary } = record;
+        for (const [text, heading] of [[summary.styleAndSize, ''],
+            [summary.quantity, this.captions.quantity],
+            [summary.unitPrice, this.captions.unitPrice]]) {
+            const cell = row.insertCell();
+            cell.textContent = text;
+            if (heading) cell.dataset.heading = heading;
         }
         const actions = row.insertCell();
         actions.className = 'saved-quote-actions';
