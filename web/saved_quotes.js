@@ -58,6 +58,9 @@ class SavedQuotes {
             this.dialog.showModal();
         }
         document.getElementById('savedQuoteView').hidden = true;
+        // Nothing of an earlier look is shown while the list is read.
+        this.rows.replaceChildren();
+        document.getElementById('savedQuotesEmpty').hidden = true;
         let records = [];
         if (!this.off) {
             try {

@@ -69,15 +69,19 @@ class SavedQuotesTest(LetterTest):
             lambda d: self.element("saveStatus").text == text)
 
     def close_dialog(self):
+        """Escape, then until the focus is back on the quote button, as the dialog leaves it."""
         self.keys(Keys.ESCAPE)
-        WebDriverWait(self.driver, 5).until(
-            lambda d: not self.script("return document.getElementById('reportDialog').open"))
+        WebDriverWait(self.driver, 5).until(lambda d: self.script(
+            "return !document.getElementById('reportDialog').open &&"
+            "    document.activeElement.id === 'quoteButton'"))
 
     def show_list(self):
         self.click("myQuotesButton")
+        # Read once a row or the empty list's line is shown.
         WebDriverWait(self.driver, 5).until(lambda d: self.script(
             "return document.getElementById('savedQuotesDialog').open &&"
-            "    document.activeElement.closest('#savedQuotesDialog') !== null"))
+            "    (document.querySelector('#savedQuotesTable tbody tr') !== null ||"
+            "     !document.getElementById('savedQuotesEmpty').hidden)"))
         return self.script(LISTED)
 
     def row_button(self, row, caption):
@@ -209,7 +213,7 @@ class SavedQuotesTest(LetterTest):
         self.close_dialog()
         self.assertEqual(self.driver.execute_async_script(
             "indexedDB.databases().then(arguments[arguments.length - 1])"), [])
-        self.show_list()
+        self.assertEqual(self.show_list(), [])
         self.assertEqual([database["name"] for database in self.driver.execute_async_script(
             "indexedDB.databases().then(arguments[arguments.length - 1])")],
             ["bagquote-saved-quotes"])
@@ -224,7 +228,8 @@ class SavedQuotesTest(LetterTest):
         WebDriverWait(self.driver, 5).until(
             lambda d: self.script("return document.getElementById('savedQuotesDialog').open"))
         self.keys(Keys.ESCAPE)
-        self.assertEqual(self.script("return document.activeElement.id"), "myQuotesButton")
+        WebDriverWait(self.driver, 5).until(
+            lambda d: self.script("return document.activeElement.id") == "myQuotesButton")
         self.keys(Keys.TAB)
         self.assertEqual(self.script("return document.activeElement.id"), "quoteButton")
 
