@@ -5,6 +5,12 @@
 // (saved_quotes.js), and so does printing its letter: each press is saved once.
 'use strict';
 
+// Whether a dialog just closed left the focus nowhere: the browser may have given it back already
+// (Chromium does, before the close event), and a control focused since must keep it.
+function focusLeftBehind() {
+    return document.activeElement === null || document.activeElement === document.body;
+}
+
 function fillBreaks(table, answer) {
     table.caption.textContent = answer.breaksHeading;
     table.tHead.rows[0].replaceChildren(...answer.breakColumns.map(({ text }) => {
@@ -52,7 +58,9 @@ class ReportDialog {
             }
         });
         this.dialog.addEventListener('close', () => {
-            if (this.focusBefore && this.focusBefore.isConnected) this.focusBefore.focus();
+            if (focusLeftBehind() && this.focusBefore && this.focusBefore.isConnected) {
+                this.focusBefore.focus();
+            }
         });
         // A choice changed in the dialog goes into the address of the quote it shows.
         letter.onChange = () => {

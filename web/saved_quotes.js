@@ -26,7 +26,9 @@ class SavedQuotes {
         if (!store.offered()) this.turnOff();
         byId('myQuotesButton').addEventListener('click', () => this.showList());
         this.dialog.addEventListener('close', () => {
-            if (this.focusBefore && this.focusBefore.isConnected) this.focusBefore.focus();
+            if (focusLeftBehind() && this.focusBefore && this.focusBefore.isConnected) {
+                this.focusBefore.focus();
+            }
         });
     }
 
