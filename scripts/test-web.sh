@@ -42,11 +42,15 @@ for test in letter_test letter_choices_test; do
         "$web_dir/screenshots"
 done
 
+echo "-- the quotes kept in the browser: saved, listed, reopened, deleted, storage refused"
+/usr/bin/python3 tests/web/saved_quotes_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli" \
+    "$web_dir/screenshots"
+
 echo "-- random and mutated addresses"
 /usr/bin/python3 tests/web/address_test.py "$web_dir/site"
 
 echo "-- the page as an app: manifest, a first visit's fetches, offline, a new build, from disk"
 /usr/bin/python3 tests/web/app_test.py "$web_dir/site" "$native_dir/cli/bagquote-cli"
 
-echo "-- axe-core in five states at 1280 and 375 pixels"
+echo "-- axe-core in six states at 1280 and 375 pixels"
 /usr/bin/python3 tests/web/axe_audit.py "$web_dir/site"

@@ -4,21 +4,22 @@
 'use strict';
 
 // Tab, Shift+Tab and Enter walk the focus order (written into the page from the window's form
-// table), wrapping round after the last; Enter on a push button presses it (the style list's
-// closed box is a button too, but Enter walks on from it); Escape and F1 do nothing.
-function wireKeyboard(client) {
-    const focusOrder = client.dataset.focusOrder.split(' ')
+// table), then the page's own controls below the window (`pageControls`: Tab alone, their keys
+// are a button's), wrapping round after the last; Enter on a push button presses it (the style
+// list's closed box is a button too, but Enter walks on from it); Escape and F1 do nothing.
+function wireKeyboard(client, pageControls = []) {
+    const windowOrder = client.dataset.focusOrder.split(' ')
         .map((id) => document.getElementById(id));
+    const focusOrder = windowOrder.concat(pageControls);
     const moveFocus = (from, step) => {
         const count = focusOrder.length;
         focusOrder[(focusOrder.indexOf(from) + step + count) % count].focus();
     };
+    const plainKey = (event) => !event.isComposing && !event.altKey && !event.ctrlKey &&
+        !event.metaKey;
     client.addEventListener('keydown', (event) => {
         const control = event.target;
-        if (!focusOrder.includes(control) || event.isComposing || event.altKey ||
-            event.ctrlKey || event.metaKey) {
-            return;
-        }
+        if (!windowOrder.includes(control) || !plainKey(event)) return;
         if (event.key === 'Tab') {
             moveFocus(control, event.shiftKey ? -1 : 1);
         } else if (event.key === 'Enter') {
@@ -29,6 +30,13 @@ function wireKeyboard(client) {
         }
         event.preventDefault();
     });
+    for (const control of pageControls) {
+        control.addEventListener('keydown', (event) => {
+            if (event.key !== 'Tab' || !plainKey(event)) return;
+            moveFocus(control, event.shiftKey ? -1 : 1);
+            event.preventDefault();
+        });
+    }
 }
 
 // A field left is tidied by the core's rule.

@@ -16,6 +16,7 @@
 #include "web/page_book.h"
 #include "web/page_form_crossing.h"
 #include "web/page_letter.h"
+#include "web/page_saved_quote.h"
 
 namespace bagquote {
 namespace {
@@ -84,6 +85,12 @@ public:
         return answer;
     }
 
+    // What the list of saved quotes shows of the form quoted with the book in use (see
+    // page_saved_quote.h), as JSON: at a save, and at a reopening to tell a changed price.
+    std::string savedSummary(const val& page) const {
+        return savedQuoteSummaryJson(formOf(page), book_.book());
+    }
+
     // The currencies the book has rates for, which a letter may show its prices in too.
     val currencies() const {
         val codes = val::array();
@@ -115,6 +122,7 @@ EMSCRIPTEN_BINDINGS(bagquote_page_quotes) {
         .function("version", &PageQuotes::version)
         .function("pressQuote", &PageQuotes::pressQuote)
         .function("letterHtml", &PageQuotes::letterHtml)
+        .function("savedSummary", &PageQuotes::savedSummary)
         .function("currencies", &PageQuotes::currencies);
 }
 

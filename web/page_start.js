@@ -155,10 +155,12 @@ function startPage(engine, bookText) {
         () => engine.withCore((core) => form.show(core.applyStyleSelection(form.read()))));
     const showAddress = () => form.showAddress(location.hash);
     showAddress();
-    wireKeyboard(byId('client'));
+    wireKeyboard(byId('client'), [byId('myQuotesButton')]);
     wireNumberFields(engine);
     wireFormActions(form, engine);
-    new ReportDialog(form, letter, quotesArrival);
+    const savedQuotes = new SavedQuotes(new SavedQuoteStore(window.indexedDB),
+        JSON.parse(byId('registerCaptions').textContent), quotesArrival);
+    new ReportDialog(form, letter, quotesArrival, savedQuotes);
     window.addEventListener('popstate', showAddress);
     window.addEventListener('hashchange', showAddress);
     performance.mark('bagquote-usable');

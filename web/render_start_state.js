@@ -64,6 +64,15 @@ function render(core, page) {
         (_, open, close) => open + escapeHtml(core.printLetterCaption()) + close,
         'the letter\'s print button');
     quotes.delete();
+    // The saved quotes' captions: into every element that names one, and whole for the script.
+    const captions = core.registerCaptions();
+    page = page.replace(/(<(\w+)\b[^>]*\bdata-caption="(\w+)"[^>]*>)(<\/\2>)/g,
+        (_, open, tag, name, close) => {
+            if (!(name in captions)) throw new Error(`index.html: no caption ${name}`);
+            return open + escapeHtml(captions[name]) + close;
+        });
+    page = replaceOnce(page, /<\/body>/, `<script type="application/json" id="registerCaptions">${
+        JSON.stringify(captions).replace(/</g, '\\u003c')}</script>\n</body>`, 'the body');
     const json = JSON.stringify(start).replace(/</g, '\\u003c');
     return replaceOnce(page, /<\/body>/,
         `<script type="application/json" id="startForm">${json}</script>\n</body>`, 'the body');

@@ -1,8 +1,15 @@
 // The report dialog: a press of "点我报价" quotes the form in the core and shows the report, the
 // price breaks with their chart and the cheaper order, puts the quote into the address and
 // prints its letter. A press before the core and the price book have arrived is carried out
-// when they do, on the form as it then stands.
+// when they do, on the form as it then stands. "保存报价" keeps the quote shown in the browser
+// (saved_quotes.js), and so does printing its letter: each press is saved once.
 'use strict';
+
+// Whether a dialog just closed left the focus nowhere: the browser may have given it back already
+// (Chromium does, before the close event), and a control focused since must keep it.
+function focusLeftBehind() {
+    return document.activeElement === null || document.activeElement === document.body;
+}
 
 function fillBreaks(table, answer) {
     table.caption.textContent = answer.breaksHeading;
@@ -24,14 +31,18 @@ function fillBreaks(table, answer) {
 }
 
 class ReportDialog {
-    // `quotesArrival` gives { quotes }: the quotes with the book in use.
-    constructor(form, letter, quotesArrival) {
+    // `quotesArrival` gives { quotes }: the quotes with the book in use; `savedQuotes` keeps
+    // what is saved.
+    constructor(form, letter, quotesArrival, savedQuotes) {
         const byId = (id) => document.getElementById(id);
         this.form = form;
         this.letter = letter;
         this.dialog = byId('reportDialog');
         this.pressed = null;  // the form of the quote shown
         this.quotes = null;
+        this.answer = null;  // the core's answer to the press shown
+        this.saving = null;  // the save of the press shown, once asked for
+        this.savedQuotes = savedQuotes;
         this.focusBefore = null;
         let arrived = null;
         let waiting = false;
@@ -47,7 +58,9 @@ class ReportDialog {
             }
         });
         this.dialog.addEventListener('close', () => {
-            if (this.focusBefore && this.focusBefore.isConnected) this.focusBefore.focus();
+            if (focusLeftBehind() && this.focusBefore && this.focusBefore.isConnected) {
+                this.focusBefore.focus();
+            }
         });
         // A choice changed in the dialog goes into the address of the quote it shows.
         letter.onChange = () => {
@@ -55,6 +68,7 @@ class ReportDialog {
             history.replaceState(null, '', form.addressOf(this.pressed, this.quotes.version()));
         };
         byId('printButton').addEventListener('click', () => this.print());
+        byId('saveButton').addEventListener('click', () => this.save(null));
     }
 
     press({ quotes }) {
@@ -66,6 +80,9 @@ class ReportDialog {
         const answer = JSON.parse(result.json);
         if (answer.error) throw new Error(answer.error);
         form.show(result.form);
+        this.answer = answer;
+        this.saving = null;
+        if (!this.savedQuotes.off) document.getElementById('saveStatus').textContent = '';
         // A press before the book was shown: the address's choices are shown now, and the
         // press's own address replaces what the notice would say of them.
         this.letter.useBook(bookCurrencies(quotes));
@@ -93,5 +110,27 @@ class ReportDialog {
         const made = this.quotes.letterHtml(this.pressed, this.letter.settings(localLetterDate()));
         if (made.error) throw new Error(made.error);
         printLetterHtml(made.html, this.dialog);
+        this.save(this.letter.settings(localLetterDate()));
+    }
+
+    // Keeps the quote shown, as it was pressed and answered, with the book's version and what
+    // the list shows of it; `letterSettings` are those of its printed letter, or null.
+    save(letterSettings) {
+        if (this.saving) return this.saving;
+        const record = {
+            savedAt: new Date().toISOString(),
+            form: this.pressed,
+            answer: this.answer,
+            summary: JSON.parse(this.quotes.savedSummary(this.pressed)),
+            letter: letterSettings,
+        };
+        this.saving = this.savedQuotes.save(record).then((id) => {
+            if (id !== null) {
+                document.getElementById('saveStatus').textContent =
+                    this.savedQuotes.captions.savedQuote;
+            }
+            return id;
+        });
+        return this.saving;
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """axe-core (npm, installed into tests/web/node_modules by scripts/test-web.sh) on the page in
-headless Chromium, in five states (as it loads, with the report dialog open, with the dialog of a
-price book with exchange rates after its letter was printed, with the style list open, with the
+headless Chromium, in six states (as it loads, with the report dialog open, with the dialog of a
+price book with exchange rates after its letter was printed, with the style list open, with a
+saved quote reopened in "我的报价", with the
 notices of a refused price book and of an address made with another book) at the window's width
 and a phone's: any violation fails.
 
@@ -39,6 +40,7 @@ STATES = {
                                                     lambda driver: print_letter(driver)),
     "style list open": ("built", "", lambda driver: ActionChains(driver).click(
         driver.find_element("id", "style")).perform()),
+    "saved quote reopened": ("built", "", lambda driver: reopen_saved_quote(driver)),
     "notices shown": ("refused book", "#quantity=3000&prices=another",
                       lambda driver: both_notices_shown(driver)),
 }
@@ -51,6 +53,20 @@ def print_letter(driver):
         "const frame = document.getElementById('letterFrame');"
         "return frame && frame.contentDocument.readyState === 'complete' &&"
         "    document.getElementById('letterCurrency').offsetHeight > 0"))
+
+
+def reopen_saved_quote(driver):
+    driver.execute_script("document.getElementById('quoteButton').click();"
+                          "document.getElementById('saveButton').click()")
+    WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+        "return document.getElementById('saveStatus').textContent !== ''"))
+    driver.execute_script("document.getElementById('reportDialog').close();"
+                          "document.getElementById('myQuotesButton').click()")
+    WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+        "return document.querySelector('#savedQuotesTable tbody button')"))
+    driver.execute_script("document.querySelector('#savedQuotesTable tbody button').click()")
+    WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+        "return !document.getElementById('savedQuoteView').hidden"))
 
 
 def both_notices_shown(driver):

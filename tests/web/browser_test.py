@@ -391,12 +391,15 @@ class PageTest(unittest.TestCase):
         window_order = window_focus_order()
         self.assertEqual(window_order[0], "quoteButton")
         self.assertEqual(len(window_order), 13)
-        order = window_order[1:] + window_order[:1]
+        # The page's own button below the window follows the window's last control.
+        order = window_order[1:] + ["myQuotesButton"] + window_order[:1]
         walked = []
         for _ in order:
             self.keys(Keys.TAB)
             walked.append(self.focused())
         self.assertEqual(walked, order)
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.focused(), "myQuotesButton")
         self.chord(Keys.SHIFT, Keys.TAB)
         self.assertEqual(self.focused(), "invoice")
         # Passing through the side colours left "0" empty, as leaving a field does.

@@ -96,7 +96,7 @@ class LetterTest(unittest.TestCase):
     def choose(self, box_id, *keys):
         """Chooses in one of the letter's boxes from the keyboard, reached with Shift+Tab from
         the dialog's buttons."""
-        order = ["okButton", "printButton", "letterCurrency", "letterLanguage"]
+        order = ["okButton", "printButton", "saveButton", "letterCurrency", "letterLanguage"]
         self.script("document.getElementById('okButton').focus()")
         while self.script("return document.activeElement.id") != box_id:
             before = self.script("return document.activeElement.id")
