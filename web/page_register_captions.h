@@ -2,20 +2,17 @@
 
 #include <string_view>
 
+// The register's own captions, which the window and the page share: kSaveQuoteCaption,
+// kSavedQuoteCaption, kStyleAndSizeHeading, kPriceBookHeading and kSavedAtHeading.
+#include "register/register_captions.h"
+
 namespace bagquote {
 
 // What the page says of the quotes its visitor keeps in the browser. The page's HTML gets these
 // at build time from the core (render_start_state.js), as it gets its other captions.
 
-// The register's own captions, which the window and the page share.
-inline constexpr std::string_view kSaveQuoteCaption = "保存报价";
-inline constexpr std::string_view kSavedQuoteCaption = "已保存";
-inline constexpr std::string_view kStyleAndSizeHeading = "样式及尺寸";
-inline constexpr std::string_view kPriceBookHeading = "价格表";
-
 // The page's alone.
 inline constexpr std::string_view kMyQuotesCaption = "我的报价";
-inline constexpr std::string_view kSavedAtHeading = "保存时间";
 inline constexpr std::string_view kQuantityHeading = "数量";
 inline constexpr std::string_view kUnitPriceHeading = "单价";
 inline constexpr std::string_view kOpenSavedQuoteCaption = "打开";
