@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 #include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
@@ -81,8 +82,10 @@ struct SeenBox {
     bool priceBreaks = false;
 };
 
-ModalSteps closeReportBox(SeenBox& seen) {
-    return ModalSteps({[&seen](QWidget& modal) {
+// A click on "点我报价" and what the box it opened showed, once closed; none when no box opened.
+std::optional<SeenBox> quoteOnce(PartsWindow& ui) {
+    SeenBox seen;
+    const ModalSteps steps({[&seen](QWidget& modal) {
         auto* box = qobject_cast<QMessageBox*>(&modal);
         if (box == nullptr) return false;
         seen = {box->windowTitle(), box->text(), box->windowModality(),
@@ -90,6 +93,16 @@ ModalSteps closeReportBox(SeenBox& seen) {
         box->accept();
         return true;
     }});
+    ui.clickQuote();
+    if (!steps.allTaken()) return std::nullopt;
+    return seen;
+}
+
+// The report of the window's first quote, in a box of the report's look.
+bool showsTheFirstReport(const SeenBox& seen) {
+    return seen.title == toQString(kQuoteReportTitle) &&
+           seen.text.contains(QStringLiteral("单  价  为：0.96 元/个")) &&
+           seen.modality == Qt::ApplicationModal;
 }
 
 // A check that ends at once, asking nothing: the address is refused.
@@ -133,14 +146,10 @@ private slots:
         PartsWindow ui(QStringLiteral(BAGQUOTE_MODULES_FOLDER));
         QVERIFY(ui.showExposed());
         for (int quote = 0; quote < 2; ++quote) {
-            SeenBox seen;
-            const ModalSteps steps = closeReportBox(seen);
-            ui.clickQuote();
-            QVERIFY(steps.allTaken());
-            QCOMPARE(seen.title, toQString(kQuoteReportTitle));
-            QVERIFY(seen.text.contains(QStringLiteral("单  价  为：0.96 元/个")));
-            QCOMPARE(seen.modality, Qt::ApplicationModal);
-            QVERIFY(seen.priceBreaks);
+            const std::optional<SeenBox> seen = quoteOnce(ui);
+            QVERIFY(seen);
+            QVERIFY(showsTheFirstReport(*seen));
+            QVERIFY(seen->priceBreaks);
         }
         for (const char* library : {kSvgLibrary, kPrintLibrary, kSqliteLibrary, kPostgresLibrary,
                                     BAGQUOTE_REPORT_BOX_MODULE}) {
@@ -200,14 +209,10 @@ private slots:
         const QRegularExpression warning(
             QStringLiteral("^bagquote: cannot load /nonexistent/bagquote-modules/\\S+: .+"));
         QTest::ignoreMessage(QtWarningMsg, warning);
-        SeenBox seen;
-        const ModalSteps steps = closeReportBox(seen);
-        ui.clickQuote();
-        QVERIFY(steps.allTaken());
-        QCOMPARE(seen.title, toQString(kQuoteReportTitle));
-        QVERIFY(seen.text.contains(QStringLiteral("单  价  为：0.96 元/个")));
-        QCOMPARE(seen.modality, Qt::ApplicationModal);
-        QVERIFY(!seen.priceBreaks);
+        const std::optional<SeenBox> seen = quoteOnce(ui);
+        QVERIFY(seen);
+        QVERIFY(showsTheFirstReport(*seen));
+        QVERIFY(!seen->priceBreaks);
 
         const UserDataFolder data;
         QTest::ignoreMessage(QtWarningMsg, warning);
