@@ -23,9 +23,7 @@ RegisterDesk::RegisterDesk(QWidget* quoteWindow, QuoteWindowLink link)
 RegisterDesk::~RegisterDesk() { delete registerWindow_.data(); }
 
 void RegisterDesk::showReportBox(const QuoteResult& result) {
-    const std::unique_ptr<ReportBox> box = makeReportBox(result, register_.get());
-    box->exec();
-    if (box->registerAsked()) showRegister();
+    showSavingReportBox(result, register_.get(), [this] { showRegister(); });
 }
 
 void RegisterDesk::showRegister() {

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,8 +62,13 @@ private:
 std::unique_ptr<ReportBox> makeReportBox(const QuoteResult& result,
                                          QuoteRegister* quoteRegister = nullptr);
 
-// Shows the report box and returns once it is closed.
+// Shows the report box, without a register, and returns once it is closed.
 void showReportBox(const QuoteResult& result);
+
+// Shows the report box, saving into the register where one is given, and returns once it is
+// closed; "报价记录…" in it calls `openRegister` then.
+void showSavingReportBox(const QuoteResult& result, QuoteRegister* quoteRegister,
+                         const std::function<void()>& openRegister);
 
 // Shows report boxes that save into the register, which outlives them; "报价记录…" in one calls
 // `openRegister` once the box is closed.
