@@ -5,15 +5,21 @@
 
 namespace bagquote::testing {
 
-StrayModalCloser::StrayModalCloser() {
-    timer_.setInterval(3000);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            closedAny_ = true;
-            modal->close();
-        }
-    });
+StrayModalCloser::StrayModalCloser(std::chrono::milliseconds interval) {
+    timer_.setInterval(interval);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
     timer_.start();
+}
+
+void StrayModalCloser::look() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal == seen_) {
+        closedAny_ = true;
+        seen_ = nullptr;
+        modal->close();
+        return;
+    }
+    seen_ = modal;
 }
 
 ModalSteps::ModalSteps(std::vector<Step> steps) : steps_(std::move(steps)) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,14 +16,19 @@
 namespace bagquote::testing {
 
 // Closes any modal window that a fault left open, so that a test run cannot hang on it, and
-// remembers that it had to.
+// remembers that it had to. A window is stray only when it is still there at a second look: the
+// first look may come before the test's own steps have had theirs, as it does whenever the event
+// loop was held for longer than the interval before the window opened.
 class StrayModalCloser {
 public:
-    StrayModalCloser();
+    explicit StrayModalCloser(std::chrono::milliseconds interval = std::chrono::seconds(3));
     bool closedAny() const { return closedAny_; }
 
 private:
+    void look();
+
     QTimer timer_;
+    QPointer<QWidget> seen_;
     bool closedAny_ = false;
 };
 
@@ -57,7 +64,8 @@ private:
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
-    QWidget* last_ = nullptr;
+    // Guarded, so that a later window made where a taken one was is still offered.
+    QPointer<QWidget> last_;
     QTimer timer_;
 };
 
