@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "desktop/qt_text.h"
+#include "tests/support/state_wait.h"
 #include "window/contact_details.h"
 #include "window/form/hyperlink_label.h"
 #include "window_test_support.h"
@@ -59,10 +60,10 @@ private slots:
         QCOMPARE(ui_->opener.opened.size(), 1);
 
         QTest::mouseMove(link);
-        QTRY_VERIFY(link->isHovered());
+        BAGQUOTE_TRY_VERIFY(link->isHovered());
         QCOMPARE(link->currentColour(), hovered);
         QTest::mouseMove(&ui_->window, QPoint(5, 5));
-        QTRY_VERIFY(!link->isHovered());
+        BAGQUOTE_TRY_VERIFY(!link->isHovered());
         QCOMPARE(link->currentColour(), visited);
 
         // A failed attempt clears the mark.

@@ -13,6 +13,7 @@
 #include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
 #include "printed_letter.h"
+#include "tests/support/state_wait.h"
 #include "window/report_box/letter_choice_dialog.h"
 #include "window/report_box/letter_printing.h"
 #include "window/report_box/price_breaks_panel.h"
@@ -71,7 +72,7 @@ private slots:
         MemoryForm form;
         const std::unique_ptr<ReportBox> box = makeReportBox(runQuoteKeepingEntry(form, book));
         box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box.get(), kStateWaitMs));
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("letter.pdf"));
         LetterChoice chosen;
@@ -111,7 +112,7 @@ private slots:
         MemoryForm form;
         const std::unique_ptr<ReportBox> box = makeReportBox(runQuoteKeepingEntry(form, book));
         box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box.get(), kStateWaitMs));
         bool printDialogOpened = false;
         ModalSteps steps({[](QWidget& modal) {
                               if (qobject_cast<LetterChoiceDialog*>(&modal) == nullptr)
@@ -124,8 +125,8 @@ private slots:
                               return printDialogOpened;
                           }});
         box->priceBreaks()->printButton().setFocus();
+        // The choice is asked and the printing done within the press.
         QTest::keyClick(&box->priceBreaks()->printButton(), Qt::Key_Space);
-        QTest::qWait(200);
         QCOMPARE(steps.taken(), std::size_t{1});
         QVERIFY(!printDialogOpened);
         box->close();

@@ -25,6 +25,7 @@
 #include "engine/prices/built_in_price_book.h"
 #include "register/register_captions.h"
 #include "report/quote_result.h"
+#include "tests/support/state_wait.h"
 #include "window/on_demand/on_demand_parts.h"
 #include "window_test_support.h"
 
@@ -62,7 +63,7 @@ struct PartsWindow {
 
     bool showExposed() {
         window.show();
-        return QTest::qWaitForWindowExposed(&window);
+        return QTest::qWaitForWindowExposed(&window, kStateWaitMs);
     }
     void clickQuote() {
         QTest::mouseClick(window.findChild<QWidget*>(QString::fromUtf8("点我报价")),
@@ -177,11 +178,11 @@ private slots:
             return found;
         };
         QTest::keyClick(&ui.window, Qt::Key_R, Qt::ControlModifier);
-        QTRY_COMPARE(registerWindows().size(), 1);
+        BAGQUOTE_TRY_COMPARE(registerWindows().size(), 1);
         QWidget* first = registerWindows().front();
         first->close();
         QTest::keyClick(&ui.window, Qt::Key_R, Qt::ControlModifier);
-        QTRY_COMPARE(registerWindows().size(), 1);
+        BAGQUOTE_TRY_COMPARE(registerWindows().size(), 1);
         QCOMPARE(registerWindows().front(), first);
     }
 

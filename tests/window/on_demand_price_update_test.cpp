@@ -15,6 +15,7 @@
 #include "desktop/price_book_choice.h"
 #include "signing/secret_key.h"
 #include "signing/signature.h"
+#include "tests/support/state_wait.h"
 #include "window/on_demand/on_demand_parts.h"
 #include "window_test_support.h"
 
@@ -43,7 +44,7 @@ QByteArray signedBy(const char* keyName) {
 // How a check ended, by the name of its outcome; empty when it did not end in time.
 QString outcomeOf(QObject& check) {
     QSignalSpy finished(&check, SIGNAL(finished(bagquote::PriceBookUpdater::Outcome)));
-    if (!finished.isValid() || !finished.wait(20'000)) return {};
+    if (!finished.isValid() || !finished.wait(kStateWaitMs)) return {};
     const QMetaObject& meta = *check.metaObject();
     const QMetaEnum outcomes = meta.enumerator(meta.indexOfEnumerator("Outcome"));
     return QString::fromLatin1(outcomes.valueToKey(finished.at(0).at(0).toInt()));

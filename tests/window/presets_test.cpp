@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "tests/support/state_wait.h"
 #include "window_test_support.h"
 
 using namespace bagquote;
@@ -114,7 +115,7 @@ private slots:
         auto* styles = ui_->control<QComboBox>("组合框");
         styles->showPopup();
         QAbstractItemView* list = styles->view();
-        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(list->window(), kStateWaitMs));
         const QRect item = list->visualRect(list->model()->index(index, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
 

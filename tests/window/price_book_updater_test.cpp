@@ -21,6 +21,7 @@
 #include "signing/public_key.h"
 #include "signing/secret_key.h"
 #include "signing/signature.h"
+#include "tests/support/state_wait.h"
 #include "window/form/form_label.h"
 #include "window/price_update/price_book_updater.h"
 #include "window_test_support.h"
@@ -106,7 +107,7 @@ private slots:
         FakeLinkOpener opener;
         QuoteWindow window(builtInPriceBook(), recorder.presenter(), opener);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStateWaitMs));
         // No folder of bagquote's yet: the first book stored makes it.
         PriceBookUpdater updater(settings(builtInPriceBook().date));
         connect(&updater, &PriceBookUpdater::newerBookStored, &window, &QuoteWindow::usePriceBook);
@@ -352,7 +353,7 @@ private:
     static Outcome run(PriceBookUpdater& updater) {
         QSignalSpy finished(&updater, &PriceBookUpdater::finished);
         updater.check();
-        if (!finished.wait(20'000) || finished.size() != 1) return Outcome{-1};
+        if (!finished.wait(kStateWaitMs) || finished.size() != 1) return Outcome{-1};
         return finished.at(0).at(0).value<Outcome>();
     }
 

@@ -15,6 +15,7 @@
 #include "desktop/price_book_choice.h"
 #include "desktop/qt_text.h"
 #include "engine/prices/built_in_price_book.h"
+#include "tests/support/state_wait.h"
 #include "window/form/form_label.h"
 #include "window_test_support.h"
 
@@ -66,7 +67,7 @@ private slots:
         FakeLinkOpener opener;
         QuoteWindow window(std::move(chosen.book), recorder.presenter(), opener);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStateWaitMs));
         QCOMPARE(versionLine(window), QStringLiteral("2026-V7.0版--12月13日更新"));
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("点我报价")),
                           Qt::LeftButton);

@@ -1,4 +1,5 @@
 #include "printed_letter.h"
+#include "tests/support/state_wait.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -9,14 +10,14 @@ namespace bagquote::testing {
 QString pdfText(const QString& path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), path, "-"});
-    if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0) return {};
+    if (!pdftotext.waitForFinished(kStateWaitMs) || pdftotext.exitCode() != 0) return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 QString pdfInfo(const QString& path) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral(PDFINFO), {path});
-    if (!pdfinfo.waitForFinished(20000) || pdfinfo.exitCode() != 0) return {};
+    if (!pdfinfo.waitForFinished(kStateWaitMs) || pdfinfo.exitCode() != 0) return {};
     return QString::fromUtf8(pdfinfo.readAllStandardOutput());
 }
 

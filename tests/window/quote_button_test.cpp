@@ -13,6 +13,7 @@
 #include "desktop/qt_text.h"
 #include "engine/form/bag_styles.h"
 #include "engine/prices/built_in_price_book.h"
+#include "tests/support/state_wait.h"
 #include "window/desktop_link_opener.h"
 #include "window/report_box/report_box.h"
 #include "window_test_support.h"
@@ -130,7 +131,7 @@ private slots:
         FakeLinkOpener opener;
         QuoteWindow window(builtInPriceBook(), showReportBox, opener);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStateWaitMs));
 
         QString title;
         QString text;

@@ -28,6 +28,7 @@
 #include "printed_letter.h"
 #include "register/quote_register.h"
 #include "register/register_clock.h"
+#include "tests/support/state_wait.h"
 #include "window/register/quote_details_dialog.h"
 #include "window/report_box/letter_choice_dialog.h"
 #include "window/report_box/price_breaks_panel.h"
@@ -301,7 +302,7 @@ private:
         MemoryForm form;
         auto box = makeReportBox(runQuoteKeepingEntry(form, book_), register_.get());
         box->show();
-        if (!QTest::qWaitForWindowExposed(box.get())) return nullptr;
+        if (!QTest::qWaitForWindowExposed(box.get(), kStateWaitMs)) return nullptr;
         return box;
     }
 

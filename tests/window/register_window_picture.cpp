@@ -14,6 +14,7 @@
 #include "engine/prices/built_in_price_book.h"
 #include "register/quote_register.h"
 #include "register/register_clock.h"
+#include "tests/support/state_wait.h"
 #include "window/register/register_window.h"
 
 using namespace bagquote;
@@ -69,7 +70,7 @@ int main(int argc, char* argv[]) {
     RegisterWindow window(quotes, {});
     window.resize(1040, 420);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    if (!QTest::qWaitForWindowExposed(&window, bagquote::testing::kStateWaitMs)) return 1;
     window.table().selectRow(1);
     QTest::qWait(100);
     return window.grab().toImage().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -31,6 +31,7 @@
 #include "printed_letter.h"
 #include "register/quote_register.h"
 #include "register/register_clock.h"
+#include "tests/support/state_wait.h"
 #include "window/register/quote_details_dialog.h"
 #include "window/register/register_table_model.h"
 #include "window/register/register_window.h"
@@ -111,7 +112,7 @@ private slots:
                               }),
             opener);
         window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), kStateWaitMs));
 
         ModalSteps steps(
             {[](QWidget& modal) {
@@ -142,7 +143,7 @@ private slots:
 
         auto* find = registerWindow->findChild<QLineEdit*>(QStringLiteral("查找"));
         typeText(find, QStringLiteral("上海华联"));
-        QTRY_COMPARE(registerWindow->model().rowCount(), 1);
+        BAGQUOTE_TRY_COMPARE(registerWindow->model().rowCount(), 1);
         const QString number = cellText(*registerWindow, 0, RegisterTableModel::numberColumn);
         QCOMPARE(cellText(*registerWindow, 0, RegisterTableModel::customerColumn),
                  QStringLiteral("上海华联 总店"));
@@ -191,7 +192,8 @@ private slots:
         QVERIFY(requoted.allTaken());
         QCOMPARE(shown, (QStringList{"0.96", "1.06", "+0.10", "1920.00", "2120.00", "+200.00"}));
         QVERIFY2(revision.endsWith(number + QStringLiteral("-r2")), qPrintable(revision));
-        QTRY_COMPARE(registerWindow->model().rowCount(), 2);  // the revision has the same customer
+        BAGQUOTE_TRY_COMPARE(registerWindow->model().rowCount(),
+                             2);  // the revision has the same customer
         QCOMPARE(cellText(*registerWindow, 0, RegisterTableModel::numberColumn),
                  number + QStringLiteral("-r2"));
         QCOMPARE(cellText(*registerWindow, 0, RegisterTableModel::unitPriceColumn),
@@ -258,7 +260,7 @@ private slots:
         QVERIFY(register_->changeStatus(numbers[1], QuoteStatus::won, "", registerNow()));
         RegisterWindow window(*register_, {});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStateWaitMs));
         typeText(window.findChild<QLineEdit*>(QStringLiteral("查找")), text);
         typeText(window.findChild<QLineEdit*>(QStringLiteral("保存自")), from);
         auto* status = window.findChild<QComboBox*>(QStringLiteral("状态"));
@@ -278,7 +280,7 @@ private slots:
         const std::vector<std::string> numbers = seed();
         RegisterWindow window(*register_, {});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStateWaitMs));
         QHeaderView* header = window.table().horizontalHeader();
         const auto column = [&](int which) {
             QStringList texts;
@@ -315,11 +317,11 @@ private slots:
         }
         RegisterWindow window(*register_, {});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStateWaitMs));
         QCOMPARE(window.model().rowCount(), static_cast<int>(RegisterTableModel::kPageSize));
         window.table().setFocus();
         QTest::keyClick(&window.table(), Qt::Key_End, Qt::ControlModifier);
-        QTRY_COMPARE(window.model().rowCount(), static_cast<int>(total));
+        BAGQUOTE_TRY_COMPARE(window.model().rowCount(), static_cast<int>(total));
     }
 
     // "更改状态…" by mouse; 成交 by keys with a reason typed; the table shows it and the register
@@ -328,7 +330,7 @@ private slots:
         const std::vector<std::string> numbers = seed();
         RegisterWindow window(*register_, {});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStateWaitMs));
         window.table().selectRow(0);
         ModalSteps steps({[](QWidget& modal) {
             if (!isActive<StatusDialog>(modal)) return false;
@@ -375,7 +377,7 @@ private slots:
         QVERIFY(ui.showActive());
         RegisterWindow window(*register_, linkTo(ui.window));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStateWaitMs));
         window.table().selectRow(2);  // the oldest: ACME's 5000
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("载入表单")),
                           Qt::LeftButton);
@@ -388,7 +390,7 @@ private slots:
         seed();
         RegisterWindow window(*register_, {});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStateWaitMs));
         QTableView& table = window.table();
         const auto rowPoint = [&](int row) {
             return table.visualRect(window.model().index(row, 0)).center();

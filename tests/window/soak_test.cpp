@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/state_wait.h"
 #include "window_test_support.h"
 
 using namespace bagquote;
@@ -54,7 +55,7 @@ long residentBytes() {
 void pickStyle(QComboBox& styles, int index) {
     styles.showPopup();
     QAbstractItemView* list = styles.view();
-    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(list->window(), kStateWaitMs));
     const QRect item = list->visualRect(list->model()->index(index, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     QCOMPARE(styles.currentIndex(), index);

@@ -12,6 +12,7 @@
 
 #include "desktop/qt_text.h"
 #include "layout/form_table.h"
+#include "tests/support/state_wait.h"
 #include "window/form/form_layout_qt.h"
 #include "window_test_support.h"
 
@@ -155,7 +156,7 @@ private slots:
         auto* styles = ui_->control<QComboBox>("组合框");
         styles->showPopup();
         QWidget* opened = styles->view()->window();
-        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QVERIFY(QTest::qWaitForWindowExposed(opened, kStateWaitMs));
         const QPoint boxTop = styles->mapToGlobal(QPoint(0, 0));
         QCOMPARE(opened->geometry().top(), boxTop.y() + styles->height());
         QCOMPARE(opened->geometry().bottom() + 1, boxTop.y() + 160);

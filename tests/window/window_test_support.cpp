@@ -1,5 +1,6 @@
 #include "window_test_support.h"
 #include "engine/prices/built_in_price_book.h"
+#include "tests/support/state_wait.h"
 #include "window/form/form_label.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ WindowUnderTest::WindowUnderTest() : window(builtInPriceBook(), recorder.present
 bool WindowUnderTest::showActive() {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, kStateWaitMs);
 }
 
 QString WindowUnderTest::fieldText(const char* name) const { return field(name)->text(); }

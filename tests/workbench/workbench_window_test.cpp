@@ -29,16 +29,13 @@
 #include "engine/prices/price_book_reader.h"
 #include "engine/prices/price_book_writer.h"
 #include "tests/support/modal_guard.h"
+#include "tests/support/state_wait.h"
 #include "workbench/workbench_window.h"
 
 using namespace bagquote;
 using namespace bagquote::testing;
 
 namespace {
-
-// A file dialog takes seconds to open under the sanitizers on a busy machine; the wait ends as
-// soon as the steps are taken.
-constexpr int kModalStepsTimeoutMs = 60000;
 
 // The password of the signature tests' locked.key.
 const QString kLockedKeyPassword = QStringLiteral("correct horse battery staple");
@@ -76,7 +73,8 @@ QString cliUnitPrice(const SampleOrder& order, const QString& prices) {
     if (order.form.isChecked(Choice::invoice)) arguments << QStringLiteral("--invoice");
     QProcess cli;
     cli.start(QStringLiteral(BAGQUOTE_CLI), arguments);
-    if (!cli.waitForFinished(10000) || cli.exitCode() != 0) return QStringLiteral("(cli failed)");
+    if (!cli.waitForFinished(kStateWaitMs) || cli.exitCode() != 0)
+        return QStringLiteral("(cli failed)");
     return QJsonDocument::fromJson(cli.readAllStandardOutput())
         .object()
         .value(QStringLiteral("unitPriceText"))
@@ -98,7 +96,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder_));
         window_ = std::make_unique<WorkbenchWindow>();
         window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window_.get(), kStateWaitMs));
     }
 
     void cleanup() {
@@ -117,7 +115,7 @@ private slots:
                  QStringLiteral("rate: must not be negative"));
         QVERIFY(field("printTiers[2].rate")->property("faulty").toBool());
         QVERIFY(!button(QStringLiteral("Save"))->isEnabled());
-        QTRY_VERIFY(
+        BAGQUOTE_TRY_VERIFY(
             status().startsWith(QStringLiteral("Not compared: the edited book has 1 fault")));
 
         // A tier that starts past the end of the one before leaves a gap, named on its row.
@@ -136,8 +134,8 @@ private slots:
         const QString edited = data_->filePath(QStringLiteral("edited.json"));
         QVERIFY(writeFile(edited, builtInTextWith("\"rate\": 0.095", "\"rate\": 0.195")));
         auto* largest = window_->findChild<QTableWidget*>(QStringLiteral("largestChanges"));
-        QTRY_COMPARE(largest->rowCount(),
-                     30);  // five styles, three sizes, with and without invoice
+        BAGQUOTE_TRY_COMPARE(largest->rowCount(),
+                             30);  // five styles, three sizes, with and without invoice
         for (int row = 0; row < largest->rowCount(); ++row) {
             const auto index = largest->item(row, 0)->data(Qt::UserRole).toULongLong();
             const SampleOrder& order = window_->sampleOrders().at(index);
@@ -149,8 +147,8 @@ private slots:
         ModalSteps steps(
             {[&](QWidget& modal) { return typeFileName(modal, QStringLiteral("saved.json")); }});
         click(QStringLiteral("Save"));
-        QTRY_VERIFY_WITH_TIMEOUT(steps.allTaken(), kModalStepsTimeoutMs);
-        QTRY_VERIFY(QFile::exists(saved));
+        BAGQUOTE_TRY_VERIFY(steps.allTaken());
+        BAGQUOTE_TRY_VERIFY(QFile::exists(saved));
         const PriceBookReading reading = readPriceBookFile(toUtf8(saved));
         QVERIFY2(reading.book, reading.error.c_str());
         PriceBook expected =
@@ -179,7 +177,7 @@ private slots:
             [&](QWidget& modal) { return readAndClose(modal, QStringLiteral("Published"), told); },
         });
         click(QStringLiteral("Publish…"));
-        QTRY_VERIFY_WITH_TIMEOUT(publishing.allTaken(), 120000);
+        BAGQUOTE_TRY_VERIFY(publishing.allTaken());
         for (const QString& where : {folder, site}) {
             const QString book = QDir(where).filePath(QStringLiteral("prices.json"));
             QVERIFY2(told.contains(book + QStringLiteral(".minisig")), qPrintable(told));
@@ -211,7 +209,7 @@ private slots:
             return true;
         }});
         click(QStringLiteral("Publish…"));
-        QTRY_VERIFY_WITH_TIMEOUT(publishing.allTaken(), kModalStepsTimeoutMs);
+        BAGQUOTE_TRY_VERIFY(publishing.allTaken());
         QVERIFY2(fault.endsWith(QStringLiteral("is not the web edition's site: it holds no "
                                                "index.html")),
                  qPrintable(fault));
@@ -224,8 +222,8 @@ private slots:
         ModalSteps open(
             {[&](QWidget& modal) { return typeFileName(modal, QStringLiteral("book.json")); }});
         click(QStringLiteral("Open…"));
-        QTRY_VERIFY_WITH_TIMEOUT(open.allTaken(), kModalStepsTimeoutMs);
-        QTRY_VERIFY(window_->windowTitle().contains(QStringLiteral("book.json")));
+        BAGQUOTE_TRY_VERIFY(open.allTaken());
+        BAGQUOTE_TRY_VERIFY(window_->windowTitle().contains(QStringLiteral("book.json")));
 
         retype(QStringLiteral("rolls.lengthInCm"), QStringLiteral("0"));
         QCOMPARE(faultText(QStringLiteral("rolls.lengthInCm")), QStringLiteral("must be above 0"));
@@ -240,9 +238,9 @@ private slots:
         // Active again once the file dialog has gone, as a desktop makes it: the shortcut is
         // the window's.
         window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window_.get(), kStateWaitMs));
         QTest::keyClick(field("rolls.lengthInCm"), Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(refusal.allTaken(), kModalStepsTimeoutMs);
+        BAGQUOTE_TRY_VERIFY(refusal.allTaken());
         QVERIFY(told);
         QCOMPARE(readFile(path), QByteArray(builtInPriceBookText().data(),
                                             static_cast<qsizetype>(builtInPriceBookText().size())));
@@ -250,10 +248,10 @@ private slots:
 
     void tiersAreAddedAndRemovedWithTheirFaultsOnTheRows() {
         click(QStringLiteral("printTiers/add"));
-        QTRY_VERIFY(window_->findChild<QLineEdit*>(QStringLiteral("printTiers[10].from")));
+        BAGQUOTE_TRY_VERIFY(window_->findChild<QLineEdit*>(QStringLiteral("printTiers[10].from")));
         QCOMPARE(field("printTiers[10].from")->text(), QStringLiteral("15000"));
         click(QStringLiteral("printTiers[3]/remove"));
-        QTRY_COMPARE(field("printTiers[3].rate")->text(), QStringLiteral("0.085"));
+        BAGQUOTE_TRY_COMPARE(field("printTiers[3].rate")->text(), QStringLiteral("0.085"));
         QCOMPARE(faultOf(QStringLiteral("printTiers[3]")),
                  QStringLiteral("from: must equal printTiers[2].below: the tiers leave a gap"));
         QVERIFY(!window_->findChild<QLineEdit*>(QStringLiteral("printTiers[10].from")));
@@ -273,7 +271,7 @@ private slots:
             }});
             // What the window's close box does.
             window_->close();
-            QTRY_VERIFY_WITH_TIMEOUT(steps.allTaken(), kModalStepsTimeoutMs);
+            BAGQUOTE_TRY_VERIFY(steps.allTaken());
             QCOMPARE(asked, QStringLiteral("Discard the changes?"));
             QCOMPARE(window_->isVisible(), !closed);
         }
@@ -295,12 +293,12 @@ private slots:
         ModalSteps steps(
             {[&](QWidget& modal) { return typeFileName(modal, QStringLiteral("orders.csv")); }});
         click(QStringLiteral("addOrders"));
-        QTRY_VERIFY_WITH_TIMEOUT(steps.allTaken(), kModalStepsTimeoutMs);
-        QTRY_COMPARE(window_->sampleOrders().size(), before + 1);
+        BAGQUOTE_TRY_VERIFY(steps.allTaken());
+        BAGQUOTE_TRY_COMPARE(window_->sampleOrders().size(), before + 1);
         // The tier of 4000 to 5000 bags reaches none of the standard samples, but this order.
         retype(QStringLiteral("printTiers[3].rate"), QStringLiteral("0.19"));
         auto* largest = window_->findChild<QTableWidget*>(QStringLiteral("largestChanges"));
-        QTRY_COMPARE(largest->rowCount(), 1);
+        BAGQUOTE_TRY_COMPARE(largest->rowCount(), 1);
         QVERIFY(largest->item(0, 3)->text().startsWith(QStringLiteral("line 2: 围裙")));
     }
 
@@ -392,7 +390,7 @@ private:
     static int exitCodeOf(const QString& program, const QStringList& arguments) {
         QProcess process;
         process.start(program, arguments);
-        if (!process.waitForFinished(30000)) return -1;
+        if (!process.waitForFinished(kStateWaitMs)) return -1;
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
