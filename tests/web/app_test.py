@@ -18,8 +18,6 @@ import sys
 import time
 import unittest
 
-from selenium.webdriver.support.ui import WebDriverWait
-
 import page_session
 
 sys.path.insert(0, str(page_session.SOURCE_DIR / "bench"))
@@ -36,9 +34,8 @@ const done = arguments[arguments.length - 1];
 navigator.serviceWorker.getRegistration().then((registration) => {
     const installed = () => registration.waiting !== null;
     if (installed()) return done(true);
-    const deadline = Date.now() + 15000;
     const poll = setInterval(() => {
-        if (installed() || Date.now() > deadline) { clearInterval(poll); done(installed()); }
+        if (installed()) { clearInterval(poll); done(true); }
     }, 100);
 });
 """
@@ -72,7 +69,7 @@ def cli_report():
 class AppTest(unittest.TestCase):
     def setUp(self):
         self.driver = page_session.start_chromium()
-        self.driver.set_script_timeout(20)
+        self.driver.set_script_timeout(page_session.STATE_WAIT_SECONDS)
         self.site = page_session.SiteCopy(SITE_DIR)
         self.addCleanup(self.driver.quit)
         self.addCleanup(lambda: self.site.close())
@@ -130,7 +127,7 @@ class AppTest(unittest.TestCase):
                 self.addCleanup(server.shutdown)
                 driver = page_session.start_chromium()
                 self.addCleanup(driver.quit)
-                driver.set_script_timeout(20)
+                driver.set_script_timeout(page_session.STATE_WAIT_SECONDS)
                 driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                     "width": 1200, "height": 900, "deviceScaleFactor": density, "mobile": False})
                 page_session.open_page(driver, url + "index.html")
@@ -171,9 +168,10 @@ class AppTest(unittest.TestCase):
         page_session.open_page(self.driver, self.site.page)
         self.assertEqual(self.page_build(), "old", "the open page's build is kept while it is open")
         self.assertTrue(self.driver.execute_async_script(NEW_BUILD_WAITING))
-        for _ in range(10):
+        # The waiting worker takes over once no page of the old build is open.
+        deadline = time.monotonic() + page_session.STATE_WAIT_SECONDS
+        while time.monotonic() < deadline:
             self.driver.get("about:blank")
-            time.sleep(0.5)
             page_session.open_page(self.driver, self.site.page)
             if self.page_build() == "new":
                 break
@@ -242,9 +240,9 @@ class AppTest(unittest.TestCase):
         for late in (".wasm", ".json"):
             with self.subTest(late=late):
                 self.site.close()
-                self.site = page_session.SiteCopy(SITE_DIR, delays={late: 3})
+                self.site = page_session.SiteCopy(SITE_DIR, held={late})
                 self.driver.get(self.site.page)
-                WebDriverWait(self.driver, 3).until(lambda d: d.execute_script(
+                page_session.wait_for(self.driver, lambda d: d.execute_script(
                     "return document.readyState === 'complete' || "
                     "performance.getEntriesByName('bagquote-usable').length > 0"))
                 quantity = self.driver.find_element("id", "quantity")
@@ -253,9 +251,10 @@ class AppTest(unittest.TestCase):
                 self.driver.find_element("id", "quoteButton").click()
                 self.assertFalse(self.driver.execute_script(
                     "return document.documentElement.dataset.ready === 'true' || "
-                    "document.getElementById('reportDialog').open"), "it came too soon to tell")
+                    "document.getElementById('reportDialog').open"), "quoted without the file")
+                self.site.server.release()
                 page_session.wait_until_ready(self.driver)
-                WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+                page_session.wait_for(self.driver, lambda d: d.execute_script(
                     "return document.getElementById('reportDialog').open"))
                 self.assertEqual(self.driver.execute_script(
                     "return document.getElementById('reportText').textContent"),
@@ -266,7 +265,7 @@ class AppTest(unittest.TestCase):
     def test_an_engine_that_cannot_be_loaded_is_told(self):
         (self.site.path / "bagquote-core.wasm").unlink()
         self.driver.get(self.site.page)
-        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+        page_session.wait_for(self.driver, lambda d: d.execute_script(
             "const notice = document.getElementById('addressNotice');"
             "return !notice.hidden && notice.offsetHeight > 0"))
         self.assertIn("未能载入", self.driver.find_element("id", "addressNotice").text)

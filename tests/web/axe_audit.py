@@ -16,7 +16,6 @@ import sys
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.support.ui import WebDriverWait
 
 import page_session
 
@@ -49,7 +48,7 @@ STATES = {
 def print_letter(driver):
     driver.execute_script("document.getElementById('quoteButton').click();"
                           "document.getElementById('printButton').click()")
-    WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+    page_session.wait_for(driver, lambda d: d.execute_script(
         "const frame = document.getElementById('letterFrame');"
         "return frame && frame.contentDocument.readyState === 'complete' &&"
         "    document.getElementById('letterCurrency').offsetHeight > 0"))
@@ -58,14 +57,14 @@ def print_letter(driver):
 def reopen_saved_quote(driver):
     driver.execute_script("document.getElementById('quoteButton').click();"
                           "document.getElementById('saveButton').click()")
-    WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+    page_session.wait_for(driver, lambda d: d.execute_script(
         "return document.getElementById('saveStatus').textContent !== ''"))
     driver.execute_script("document.getElementById('reportDialog').close();"
                           "document.getElementById('myQuotesButton').click()")
-    WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+    page_session.wait_for(driver, lambda d: d.execute_script(
         "return document.querySelector('#savedQuotesTable tbody button')"))
     driver.execute_script("document.querySelector('#savedQuotesTable tbody button').click()")
-    WebDriverWait(driver, 5).until(lambda d: d.execute_script(
+    page_session.wait_for(driver, lambda d: d.execute_script(
         "return !document.getElementById('savedQuoteView').hidden"))
 
 
@@ -92,7 +91,7 @@ class AxeAudit(unittest.TestCase):
                      "refused book": cls.refused_book_site.page,
                      "book with rates": cls.rates_site.page}
         cls.driver = page_session.start_chromium(1280, 900)
-        cls.driver.set_script_timeout(30)
+        cls.driver.set_script_timeout(page_session.STATE_WAIT_SECONDS)
         cls.axe = AXE.read_text(encoding="utf-8")
 
     @classmethod

@@ -23,7 +23,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+
+import page_session
 
 SITE_DIR, CLI = pathlib.Path(sys.argv[1]).resolve(), sys.argv[2]
 SCREENSHOTS = pathlib.Path(sys.argv[3]) if len(sys.argv) > 3 else None
@@ -102,10 +103,7 @@ class PageTest(unittest.TestCase):
         self.open(self.url)
 
     def open(self, url):
-        self.driver.get("about:blank")
-        self.driver.get(url)
-        WebDriverWait(self.driver, 10).until(
-            lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+        page_session.open_page(self.driver, url)
 
     def element(self, element_id):
         return self.driver.find_element(By.ID, element_id)
@@ -176,8 +174,8 @@ class PageTest(unittest.TestCase):
     def close_dialog(self, key=Keys.ESCAPE):
         """Closes the report with a key; the focus goes back once the dialog has closed."""
         self.keys(key)
-        WebDriverWait(self.driver, 5).until(lambda d: not self.dialog_open() and
-                                            self.focused() != "okButton")
+        page_session.wait_for(self.driver, lambda d: not self.dialog_open() and
+                              self.focused() != "okButton")
 
     def dialog_open(self):
         return self.driver.execute_script("return document.getElementById('reportDialog').open")
@@ -474,7 +472,7 @@ class PageTest(unittest.TestCase):
         self.close_dialog(Keys.ESCAPE)
         self.click("quoteButton")
         self.click("okButton")
-        WebDriverWait(self.driver, 5).until(lambda d: self.focused() == "quoteButton")
+        page_session.wait_for(self.driver, lambda d: self.focused() == "quoteButton")
         self.assertFalse(self.dialog_open())
 
     def test_an_entered_quantity_gets_its_own_price_break(self):
@@ -506,12 +504,12 @@ class PageTest(unittest.TestCase):
         self.assertNotEqual(self.driver.current_url, first)
 
         self.driver.back()
-        WebDriverWait(self.driver, 5).until(lambda d: self.value("width") == "30")
+        page_session.wait_for(self.driver, lambda d: self.value("width") == "30")
         self.assertEqual(self.value("quantity"), "3000")
         self.assertEqual(self.value("style"), "普通带手提带侧面")
 
         self.driver.forward()
-        WebDriverWait(self.driver, 5).until(lambda d: self.value("width") == "50")
+        page_session.wait_for(self.driver, lambda d: self.value("width") == "50")
         address = self.driver.current_url
         self.open(address)
         self.assertEqual(self.value("width"), "50")

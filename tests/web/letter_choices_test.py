@@ -15,8 +15,8 @@ import unittest
 import urllib.parse
 
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
+import page_session
 from letter_session import (PRINT_RECORDER, SHOWN_NOTICE, STORAGE_REFUSED, LetterTest,
                             book_with_rates, cli_letter)
 
@@ -113,7 +113,7 @@ class BookWithRatesTest(LetterTest):
         # Where the book has no such rate, it is told and yuan alone is chosen.
         self.write_book(book_with_rates().replace('"EUR"', '"GBP"'), 4)
         self.open("#" + address)
-        WebDriverWait(self.driver, 5).until(lambda d: self.script(SHOWN_NOTICE))
+        page_session.wait_for(self.driver, lambda d: self.script(SHOWN_NOTICE))
         self.assertIn("报价单币种 “仅人民币”", self.script(SHOWN_NOTICE))
         self.assertEqual(self.chosen(), ["en", ""])
 

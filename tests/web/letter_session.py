@@ -14,7 +14,6 @@ import urllib.parse
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
 import page_session
 
@@ -90,7 +89,8 @@ class LetterTest(unittest.TestCase):
 
     def press_quote(self):
         self.click("quoteButton")
-        WebDriverWait(self.driver, 5).until(
+        page_session.wait_for(
+            self.driver,
             lambda d: self.script("return document.getElementById('reportDialog').open"))
 
     def choose(self, box_id, *keys):
@@ -118,7 +118,7 @@ class LetterTest(unittest.TestCase):
         letter printed and the page's date."""
         self.script("document.getElementById('printButton').focus()")
         self.keys(Keys.ENTER)
-        WebDriverWait(self.driver, 5).until(lambda d: self.script("return window.printed"))
+        page_session.wait_for(self.driver, lambda d: self.script("return window.printed"))
         self.assertEqual(self.script("return window.pageErrors"), [])
         printed = self.script("return window.printed")
         html = self.script("return document.getElementById('letterFrame').srcdoc")

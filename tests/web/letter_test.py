@@ -12,7 +12,6 @@ import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
 import page_session
 from letter_session import FLAT_BAG, LetterTest, cli_letter
@@ -48,8 +47,7 @@ class PrintedLetterTest(LetterTest):
         self.print_with_keyboard()
         self.choose("letterLanguage", Keys.ARROW_DOWN)
         self.click("printButton")
-        WebDriverWait(self.driver, 5).until(
-            lambda d: len(self.script("return window.printed")) == 2)
+        page_session.wait_for(self.driver, lambda d: len(self.script("return window.printed")) == 2)
         self.assertEqual(self.script("return window.printed"),
                          [["letterFrame", "zh-CN"], ["letterFrame", "en"]])
         self.assertEqual(self.script("return document.querySelectorAll('iframe').length"), 1)

@@ -46,18 +46,20 @@ class QuietServer(http.server.ThreadingHTTPServer):
 class SiteServer:
     """Serves a directory on 127.0.0.1 until stopped; stopped, the address refuses connections."""
 
-    def __init__(self, directory, types=None, delays=None):
+    def __init__(self, directory, types=None, held=()):
         """`types`: content types by file extension where the host sends others than usual;
-        `delays`: seconds the host takes before answering, by file extension."""
+        `held`: file extensions whose answers wait until the test calls `release`."""
+        self.released = threading.Event()
         handler_class = QuietHandler
-        if types or delays:
-            delays = delays or {}
+        if types or held:
+            released = self.released
 
             def send_head(handler):
-                time.sleep(delays.get(pathlib.PurePath(handler.path).suffix, 0))
+                if pathlib.PurePath(handler.path).suffix in held:
+                    released.wait()
                 return QuietHandler.send_head(handler)
 
-            handler_class = type("SlowOrTypedHandler", (QuietHandler,), {
+            handler_class = type("HeldOrTypedHandler", (QuietHandler,), {
                 "extensions_map": {**QuietHandler.extensions_map, **(types or {})},
                 "send_head": send_head})
         handler = functools.partial(handler_class, directory=str(directory))
@@ -65,9 +67,14 @@ class SiteServer:
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
+    def release(self):
+        """Answers the held requests, and from now on every request at once."""
+        self.released.set()
+
     def stop(self):
         if self.server is None:
             return
+        self.release()
         self.server.shutdown()
         self.server.server_close()
         self.server = None
@@ -76,11 +83,11 @@ class SiteServer:
 class SiteCopy:
     """A copy of the site in a folder of its own, served until stopped, that a test may change."""
 
-    def __init__(self, site_dir, types=None, delays=None):
+    def __init__(self, site_dir, types=None, held=()):
         self.folder = tempfile.TemporaryDirectory(prefix="bagquote-site-")
         self.path = pathlib.Path(self.folder.name) / "site"
         shutil.copytree(site_dir, self.path)
-        self.server = SiteServer(self.path, types, delays)
+        self.server = SiteServer(self.path, types, held)
         self.page = self.server.url + "index.html"
 
     def rebuild(self, marker):
@@ -117,16 +124,26 @@ def start_chromium(width=1200, height=900):
     return driver
 
 
-def wait_until_ready(driver, timeout=10):
+# How long a test waits for a state before it gives up. A wait ends as soon as the state is
+# there, so the limit costs nothing on a quick machine; it is long so that a slow one, busy with
+# other suites, never fails a test that would pass.
+STATE_WAIT_SECONDS = 120
+
+
+def wait_for(driver, condition, timeout=STATE_WAIT_SECONDS):
+    """Until `condition(driver)` holds; its value."""
+    return WebDriverWait(driver, timeout).until(condition)
+
+
+def wait_until_ready(driver):
     """Until the engine has arrived and every control does what it does."""
-    WebDriverWait(driver, timeout).until(
-        lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+    wait_for(driver, lambda d: d.execute_script("return document.documentElement.dataset.ready"))
 
 
-def open_page(driver, url, timeout=10):
+def open_page(driver, url):
     driver.get("about:blank")
     driver.get(url)
-    wait_until_ready(driver, timeout)
+    wait_until_ready(driver)
 
 
 @contextlib.contextmanager

@@ -17,8 +17,6 @@ import time
 import unittest
 import urllib.parse
 
-from selenium.webdriver.support.ui import WebDriverWait
-
 import page_session
 
 SITE_DIR, CLI = pathlib.Path(sys.argv[1]).resolve(), sys.argv[2]
@@ -82,7 +80,7 @@ class PriceBookTest(unittest.TestCase):
 
     def press_quote(self):
         self.driver.find_element("id", "quoteButton").click()
-        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+        page_session.wait_for(self.driver, lambda d: d.execute_script(
             "return document.getElementById('reportDialog').open"))
         return self.driver.execute_script(
             "return document.getElementById('reportText').textContent")
@@ -110,8 +108,8 @@ class PriceBookTest(unittest.TestCase):
                 self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
                     "source": "window.print = () => { window.top.printed = true; };"})
                 self.driver.find_element("id", "printButton").click()
-                WebDriverWait(self.driver, 5).until(
-                    lambda d: d.execute_script("return window.printed"))
+                page_session.wait_for(
+                    self.driver, lambda d: d.execute_script("return window.printed"))
                 date, letter = self.driver.execute_script(
                     "return [new Date().toLocaleDateString('sv-SE'),"
                     "        document.getElementById('letterFrame').srcdoc]")

@@ -17,7 +17,6 @@ import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
 import page_session
 from letter_session import CLI, PRINT_RECORDER, LetterTest
@@ -65,20 +64,19 @@ class SavedQuotesTest(LetterTest):
         self.wait_for_status(self.captions()["savedQuote"])
 
     def wait_for_status(self, text):
-        WebDriverWait(self.driver, 5).until(
-            lambda d: self.element("saveStatus").text == text)
+        page_session.wait_for(self.driver, lambda d: self.element("saveStatus").text == text)
 
     def close_dialog(self):
         """Escape, then until the focus is back on the quote button, as the dialog leaves it."""
         self.keys(Keys.ESCAPE)
-        WebDriverWait(self.driver, 5).until(lambda d: self.script(
+        page_session.wait_for(self.driver, lambda d: self.script(
             "return !document.getElementById('reportDialog').open &&"
             "    document.activeElement.id === 'quoteButton'"))
 
     def show_list(self):
         self.click("myQuotesButton")
         # Read once a row or the empty list's line is shown.
-        WebDriverWait(self.driver, 5).until(lambda d: self.script(
+        page_session.wait_for(self.driver, lambda d: self.script(
             "return document.getElementById('savedQuotesDialog').open &&"
             "    (document.querySelector('#savedQuotesTable tbody tr') !== null ||"
             "     !document.getElementById('savedQuotesEmpty').hidden)"))
@@ -91,8 +89,8 @@ class SavedQuotesTest(LetterTest):
 
     def reopen(self, row):
         ActionChains(self.driver).click(self.row_button(row, self.captions()["open"])).perform()
-        WebDriverWait(self.driver, 5).until(
-            lambda d: self.script(SHOWN, "savedQuoteReport") is not None)
+        page_session.wait_for(
+            self.driver, lambda d: self.script(SHOWN, "savedQuoteReport") is not None)
 
     def saved_count(self):
         """How many quotes the browser's database holds, read past the page's script."""
@@ -175,8 +173,8 @@ class SavedQuotesTest(LetterTest):
         self.reopen(0)
         self.assertEqual(self.element("savedQuoteReport").text, report)
         self.assertIn(BUILT_IN_VERSION, self.script(SHOWN, "savedQuoteBook"))
-        WebDriverWait(self.driver, 5).until(
-            lambda d: self.script(SHOWN, "savedQuoteRepriced") is not None)
+        page_session.wait_for(
+            self.driver, lambda d: self.script(SHOWN, "savedQuoteRepriced") is not None)
         note = self.script(SHOWN, "savedQuoteRepriced")
         self.assertIn("2027-新价", note)
         self.assertIn(cli_unit_price("--quantity=2500", f"--prices={book_file}"), note)
@@ -191,7 +189,7 @@ class SavedQuotesTest(LetterTest):
         self.assertEqual([row[2] for row in self.show_list()], ["3000", "2000", "1000"])
         # The middle one, from the keyboard.
         self.row_button(1, self.captions()["delete"]).send_keys(Keys.ENTER)
-        WebDriverWait(self.driver, 5).until(lambda d: len(self.script(LISTED)) == 2)
+        page_session.wait_for(self.driver, lambda d: len(self.script(LISTED)) == 2)
         self.assertEqual([row[2] for row in self.script(LISTED)], ["3000", "1000"])
         self.assertEqual(self.script("return document.activeElement.closest('tr').cells[2]"
                                      ".textContent"), "1000")
@@ -199,11 +197,11 @@ class SavedQuotesTest(LetterTest):
         self.driver.refresh()
         page_session.wait_until_ready(self.driver)
         self.assertEqual([row[2] for row in self.show_list()], ["3000", "1000"])
-        for _ in range(2):
+        # Each press once the list shows the row before it gone.
+        for left in (1, 0):
             ActionChains(self.driver).click(
                 self.row_button(0, self.captions()["delete"])).perform()
-            time.sleep(0.2)
-        WebDriverWait(self.driver, 5).until(lambda d: self.script(LISTED) == [])
+            page_session.wait_for(self.driver, lambda d, left=left: len(self.script(LISTED)) == left)
         self.assertEqual(self.script(SHOWN, "savedQuotesEmpty"), self.captions()["noSavedQuotes"])
         self.assertEqual(self.script("return document.activeElement.id"), "savedQuotesClose")
 
@@ -225,10 +223,12 @@ class SavedQuotesTest(LetterTest):
             .key_up(Keys.SHIFT).perform()
         self.assertEqual(self.script("return document.activeElement.id"), "myQuotesButton")
         self.keys(Keys.ENTER)
-        WebDriverWait(self.driver, 5).until(
+        page_session.wait_for(
+            self.driver,
             lambda d: self.script("return document.getElementById('savedQuotesDialog').open"))
         self.keys(Keys.ESCAPE)
-        WebDriverWait(self.driver, 5).until(
+        page_session.wait_for(
+            self.driver,
             lambda d: self.script("return document.activeElement.id") == "myQuotesButton")
         self.keys(Keys.TAB)
         self.assertEqual(self.script("return document.activeElement.id"), "quoteButton")
@@ -253,8 +253,8 @@ class RefusedStorageTest(LetterTest):
                               self.element("reportText").text)
                 if self.element("saveButton").is_enabled():
                     self.click("saveButton")
-                WebDriverWait(self.driver, 5).until(
-                    lambda d: self.script(SHOWN, "savingNotice") == off)
+                page_session.wait_for(
+                    self.driver, lambda d: self.script(SHOWN, "savingNotice") == off)
                 self.assertFalse(self.element("saveButton").is_enabled())
                 self.assertEqual(self.element("saveStatus").text, off)
                 # Printing still prints.
@@ -265,8 +265,8 @@ class RefusedStorageTest(LetterTest):
 
     def show_list_of_refused(self):
         self.click("myQuotesButton")
-        WebDriverWait(self.driver, 5).until(
-            lambda d: self.script(SHOWN, "savedQuotesEmpty") is not None)
+        page_session.wait_for(
+            self.driver, lambda d: self.script(SHOWN, "savedQuotesEmpty") is not None)
         return self.script(SHOWN, "savedQuotesEmpty")
 
 
