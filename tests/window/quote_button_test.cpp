@@ -129,7 +129,9 @@ private slots:
 
     void reportOpensInAModalMessageBoxAndCloses() {
         FakeLinkOpener opener;
-        QuoteWindow window(builtInPriceBook(), showReportBox, opener);
+        QuoteWindow window(
+            builtInPriceBook(),
+            [](const QuoteResult& result) { showSavingReportBox(result, nullptr, {}); }, opener);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, kStateWaitMs));
 

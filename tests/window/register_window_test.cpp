@@ -104,12 +104,12 @@ private slots:
         std::unique_ptr<QuoteWindow> window;
         window = std::make_unique<QuoteWindow>(
             builtInPriceBook(),
-            savingReportBoxes(*register_,
-                              [&] {
-                                  registerWindow =
-                                      std::make_unique<RegisterWindow>(*register_, linkTo(*window));
-                                  registerWindow->show();
-                              }),
+            [&](const QuoteResult& result) {
+                showSavingReportBox(result, register_.get(), [&] {
+                    registerWindow = std::make_unique<RegisterWindow>(*register_, linkTo(*window));
+                    registerWindow->show();
+                });
+            },
             opener);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get(), kStateWaitMs));

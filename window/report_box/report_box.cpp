@@ -126,20 +126,11 @@ std::unique_ptr<ReportBox> makeReportBox(const QuoteResult& result, QuoteRegiste
     return std::make_unique<ReportBox>(result, quoteRegister);
 }
 
-void showReportBox(const QuoteResult& result) { showSavingReportBox(result, nullptr, {}); }
-
 void showSavingReportBox(const QuoteResult& result, QuoteRegister* quoteRegister,
                          const std::function<void()>& openRegister) {
     const std::unique_ptr<ReportBox> box = makeReportBox(result, quoteRegister);
     box->exec();
     if (box->registerAsked() && openRegister) openRegister();
-}
-
-ReportPresenter savingReportBoxes(QuoteRegister& quoteRegister,
-                                  std::function<void()> openRegister) {
-    return [&quoteRegister, openRegister = std::move(openRegister)](const QuoteResult& result) {
-        showSavingReportBox(result, &quoteRegister, openRegister);
-    };
 }
 
 }  // namespace bagquote

@@ -10,7 +10,6 @@
 #include "engine/form/memory_form.h"
 #include "register/saved_quote.h"
 #include "report/quote_result.h"
-#include "window/report_presenter.h"
 
 namespace bagquote {
 
@@ -62,16 +61,9 @@ private:
 std::unique_ptr<ReportBox> makeReportBox(const QuoteResult& result,
                                          QuoteRegister* quoteRegister = nullptr);
 
-// Shows the report box, without a register, and returns once it is closed.
-void showReportBox(const QuoteResult& result);
-
 // Shows the report box, saving into the register where one is given, and returns once it is
 // closed; "报价记录…" in it calls `openRegister` then.
 void showSavingReportBox(const QuoteResult& result, QuoteRegister* quoteRegister,
                          const std::function<void()>& openRegister);
-
-// Shows report boxes that save into the register, which outlives them; "报价记录…" in one calls
-// `openRegister` once the box is closed.
-ReportPresenter savingReportBoxes(QuoteRegister& quoteRegister, std::function<void()> openRegister);
 
 }  // namespace bagquote
