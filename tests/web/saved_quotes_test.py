@@ -201,7 +201,8 @@ class SavedQuotesTest(LetterTest):
         for left in (1, 0):
             ActionChains(self.driver).click(
                 self.row_button(0, self.captions()["delete"])).perform()
-            page_session.wait_for(self.driver, lambda d, left=left: len(self.script(LISTED)) == left)
+            page_session.wait_for(self.driver,
+                                  lambda d, left=left: len(self.script(LISTED)) == left)
         self.assertEqual(self.script(SHOWN, "savedQuotesEmpty"), self.captions()["noSavedQuotes"])
         self.assertEqual(self.script("return document.activeElement.id"), "savedQuotesClose")
 
