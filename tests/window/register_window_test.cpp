@@ -192,8 +192,8 @@ private slots:
         QVERIFY(requoted.allTaken());
         QCOMPARE(shown, (QStringList{"0.96", "1.06", "+0.10", "1920.00", "2120.00", "+200.00"}));
         QVERIFY2(revision.endsWith(number + QStringLiteral("-r2")), qPrintable(revision));
-        BAGQUOTE_TRY_COMPARE(registerWindow->model().rowCount(),
-                             2);  // the revision has the same customer
+        // The revision has the same customer.
+        BAGQUOTE_TRY_COMPARE(registerWindow->model().rowCount(), 2);
         QCOMPARE(cellText(*registerWindow, 0, RegisterTableModel::numberColumn),
                  number + QStringLiteral("-r2"));
         QCOMPARE(cellText(*registerWindow, 0, RegisterTableModel::unitPriceColumn),

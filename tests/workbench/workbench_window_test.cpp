@@ -134,8 +134,8 @@ private slots:
         const QString edited = data_->filePath(QStringLiteral("edited.json"));
         QVERIFY(writeFile(edited, builtInTextWith("\"rate\": 0.095", "\"rate\": 0.195")));
         auto* largest = window_->findChild<QTableWidget*>(QStringLiteral("largestChanges"));
-        BAGQUOTE_TRY_COMPARE(largest->rowCount(),
-                             30);  // five styles, three sizes, with and without invoice
+        // Five styles, three sizes, with and without invoice.
+        BAGQUOTE_TRY_COMPARE(largest->rowCount(), 30);
         for (int row = 0; row < largest->rowCount(); ++row) {
             const auto index = largest->item(row, 0)->data(Qt::UserRole).toULongLong();
             const SampleOrder& order = window_->sampleOrders().at(index);
